@@ -1,0 +1,67 @@
+// The desktop game: a window, or headless for scripted play and screenshots.
+#include <filesystem>
+#include <iostream>
+
+#include "engine/Engine.h"
+#include "engine/backend/headless/CommandLine.h"
+#include "engine/backend/headless/Driver.h"
+#include "engine/backend/headless/PlayScript.h"
+#include "engine/backend/sdl/WindowRunner.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+constexpr const char* startScene = "Init";
+
+std::string findAssets(const std::string& given, const char* argv0) {
+    if (!given.empty()) return given;
+    const std::filesystem::path besideBinary = std::filesystem::path(argv0).parent_path() / "assets";
+    std::error_code ec;
+    if (std::filesystem::is_directory(besideBinary, ec)) return besideBinary.string();
+    return NIGHTCELL_SOURCE_ASSETS;
+}
+
+int runHeadless(engine::Engine& engine, const engine::CommandLine& options) {
+    engine::Driver driver(engine);
+    if (options.playScript.empty()) {
+        driver.advance(options.seconds);
+        engine.quit();
+        return 0;
+    }
+    engine::PlayScript script(driver);
+    const bool passed = script.runFile(options.playScript);
+    engine.quit();
+    if (!passed) {
+        std::cerr << "play script failed: " << script.error() << '\n';
+        return 1;
+    }
+    std::cout << "play script passed: " << options.playScript << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::CommandLine options;
+    const std::string problem = engine::CommandLine::parse({argv + 1, argv + argc}, options);
+    if (!problem.empty() || options.help) {
+        if (!problem.empty()) std::cerr << "nightcell: " << problem << '\n';
+        std::cerr << engine::CommandLine::usage();
+        return problem.empty() ? 0 : 2;
+    }
+    if (options.verbose) engine::Log::setLevel(engine::LogLevel::Debug);
+
+    engine::EngineOptions engineOptions;
+    engineOptions.assetsDir = findAssets(options.assetsDir, argv[0]);
+    engineOptions.prefsPath = options.prefsPath.empty() ? engine::Prefs::defaultFile().string() : options.prefsPath;
+    engineOptions.seed = options.seed;
+    engine::Engine engine(engineOptions);
+
+    const std::string firstScene = options.scene.empty() ? startScene : options.scene;
+    if (!engine.loadSceneNow(firstScene)) {
+        std::cerr << "nightcell: cannot start in scene \"" << firstScene << "\"\n";
+        return 1;
+    }
+    if (options.headless) return runHeadless(engine, options);
+    return engine::runWindowed(engine, engine::WindowOptions{});
+}

@@ -1,0 +1,63 @@
+#include "engine/backend/headless/CommandLine.h"
+
+#include "engine/platform/NumberText.h"
+
+namespace engine {
+
+const char* CommandLine::usage() {
+    return "usage: nightcell [--headless] [--play SCRIPT] [--scene NAME] [--prefs PATH]\n"
+           "                 [--assets DIR] [--seed N] [--seconds S] [--verbose]\n"
+           "  --headless   no window and no sound; the clock steps 1/60 s a frame\n"
+           "  --play FILE  plays a script of commands (headless)\n"
+           "  --scene NAME starts in that scene instead of the start-up scene\n"
+           "  --prefs PATH the stored-preferences file (also NIGHTCELL_PREFS)\n"
+           "  --assets DIR the assets folder\n"
+           "  --seed N     seeds the random source\n"
+           "  --seconds S  how long a headless run without a script lasts (default 5)\n"
+           "  --verbose    writes the debug log\n";
+}
+
+std::string CommandLine::parse(const std::vector<std::string>& args, CommandLine& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& into) -> bool {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--play") {
+            if (!value(out.playScript)) return "--play needs a file";
+            out.headless = true;
+        } else if (arg == "--scene") {
+            if (!value(out.scene)) return "--scene needs a name";
+        } else if (arg == "--prefs") {
+            if (!value(out.prefsPath)) return "--prefs needs a path";
+        } else if (arg == "--assets") {
+            if (!value(out.assetsDir)) return "--assets needs a folder";
+        } else if (arg == "--seed") {
+            if (!value(text)) return "--seed needs a number";
+            const auto seed = parseDouble(text);
+            if (!seed || *seed < 0 || *seed != static_cast<double>(static_cast<std::uint64_t>(*seed))) {
+                return "--seed needs a whole number, not " + text;
+            }
+            out.seed = static_cast<std::uint64_t>(*seed);
+        } else if (arg == "--seconds") {
+            if (!value(text)) return "--seconds needs a number";
+            const auto seconds = parseDouble(text);
+            if (!seconds || *seconds < 0) return "--seconds needs a number, not " + text;
+            out.seconds = *seconds;
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/media/Resources.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string readFileBytes(const fs::path& file, bool& ok) {
+    std::ifstream in(file, std::ios::binary);
+    ok = static_cast<bool>(in);
+    if (!ok) return {};
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Resources::Resources(fs::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+bool Resources::isSafeResourcePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<fs::path> Resources::locate(std::string_view resourcePath,
+                                          std::initializer_list<std::string_view> extensions) const {
+    if (!isSafeResourcePath(resourcePath)) {
+        logWarning("refused resource path outside the assets: \"", resourcePath, "\"");
+        return std::nullopt;
+    }
+    for (std::string_view ext : extensions) {
+        fs::path candidate = assetsDir_ / (std::string(resourcePath) + std::string(ext));
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::string Resources::fileLabel(const fs::path& file) { return file.generic_string(); }
+
+std::shared_ptr<const std::string> Resources::loadText(std::string_view resourcePath) {
+    if (auto it = texts_.find(resourcePath); it != texts_.end()) return it->second;
+    auto file = locate(resourcePath, {".csv", ".txt", ".json", ""});
+    if (!file) return nullptr;
+    bool ok = false;
+    std::string bytes = readFileBytes(*file, ok);
+    if (!ok) return nullptr;
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    auto text = std::make_shared<const std::string>(std::move(bytes));
+    texts_.emplace(std::string(resourcePath), text);
+    return text;
+}
+
+std::shared_ptr<const Resources::Json> Resources::parseFile(const fs::path& file) {
+    bool ok = false;
+    const std::string bytes = readFileBytes(file, ok);
+    if (!ok) {
+        loadError_ = fileLabel(file) + ": cannot be read";
+        return nullptr;
+    }
+    try {
+        return std::make_shared<const Json>(Json::parse(bytes));
+    } catch (const Json::parse_error& e) {
+        // The parser counts bytes; a line and column are what an author needs.
+        const std::size_t at = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, bytes.size());
+        std::size_t line = 1, column = 1;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (bytes[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        loadError_ = concat(fileLabel(file), ":", line, ":", column, ": JSON syntax error: ", e.what());
+        return nullptr;
+    }
+}
+
+std::optional<Resources::Json> Resources::generate(std::string_view resourcePath) const {
+    for (const auto& [prefix, generator] : generators_) {
+        if (!resourcePath.starts_with(prefix)) continue;
+        if (auto made = generator(resourcePath)) return made;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const Resources::Json> Resources::loadTemplate(std::string_view resourcePath) {
+    loadError_.clear();
+    const std::string key = "template:" + std::string(resourcePath);
+    if (auto it = documents_.find(key); it != documents_.end()) return it->second;
+    std::shared_ptr<const Json> doc;
+    if (auto file = locate(resourcePath, {".json"})) {
+        doc = parseFile(*file);
+    } else if (isSafeResourcePath(resourcePath)) {
+        if (auto made = generate(resourcePath)) doc = std::make_shared<const Json>(std::move(*made));
+    }
+    if (doc) documents_.emplace(key, doc);
+    return doc;
+}
+
+std::shared_ptr<const Resources::Json> Resources::loadScene(std::string_view sceneName) {
+    loadError_.clear();
+    const std::string key = "scene:" + std::string(sceneName);
+    if (auto it = documents_.find(key); it != documents_.end()) return it->second;
+    auto file = locate("Scenes/" + std::string(sceneName), {".json"});
+    if (!file) {
+        loadError_ = concat("no scene named \"", sceneName, "\" under ", fileLabel(assetsDir_ / "Scenes"));
+        return nullptr;
+    }
+    auto doc = parseFile(*file);
+    if (doc) documents_.emplace(key, doc);
+    return doc;
+}
+
+bool Resources::hasTemplate(std::string_view resourcePath) const {
+    return locate(resourcePath, {".json"}).has_value() ||
+           (isSafeResourcePath(resourcePath) && generate(resourcePath).has_value());
+}
+
+bool Resources::hasScene(std::string_view sceneName) const {
+    return isSafeResourcePath(sceneName) && locate("Scenes/" + std::string(sceneName), {".json"}).has_value();
+}
+
+void Resources::addTemplateGenerator(std::string prefix, TemplateGenerator generator) {
+    generators_[std::move(prefix)] = std::move(generator);
+}
+
+void Resources::unloadUnused() {
+    std::erase_if(texts_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(documents_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    for (const auto& hook : unloadHooks_) hook();
+}
+
+std::size_t Resources::cachedCount() const { return texts_.size() + documents_.size(); }
+
+}  // namespace engine

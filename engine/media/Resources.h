@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+// Maps resource paths ("Common/FadeInOut1", "CSV/stg1", "Audio/button") to
+// files under the assets folder, and caches what was loaded.
+class Resources {
+public:
+    using Json = nlohmann::json;
+    // Makes a template that has no file of its own (families of near-identical ones).
+    using TemplateGenerator = std::function<std::optional<Json>(std::string_view path)>;
+
+    explicit Resources(std::filesystem::path assetsDir);
+
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+
+    // The file for a resource path with one of the given extensions; none when
+    // there is none, or when the path would leave the assets folder.
+    std::optional<std::filesystem::path> locate(std::string_view resourcePath,
+                                                std::initializer_list<std::string_view> extensions) const;
+    static bool isSafeResourcePath(std::string_view resourcePath);
+
+    // Text assets, byte for byte, less a leading UTF-8 byte-order mark.
+    std::shared_ptr<const std::string> loadText(std::string_view resourcePath);
+
+    // Object templates and scenes, parsed. A file that does not parse is an error
+    // naming the file and the place; see loadError().
+    std::shared_ptr<const Json> loadTemplate(std::string_view resourcePath);
+    std::shared_ptr<const Json> loadScene(std::string_view sceneName);
+    bool hasTemplate(std::string_view resourcePath) const;
+    bool hasScene(std::string_view sceneName) const;
+    const std::string& loadError() const { return loadError_; }
+
+    void addTemplateGenerator(std::string prefix, TemplateGenerator generator);
+
+    // Drops every cached asset that no live object holds.
+    void unloadUnused();
+    std::size_t cachedCount() const;
+
+    // Any cached asset kind the media layer adds (textures, clips) joins the sweep.
+    void addUnloadHook(std::function<void()> hook) { unloadHooks_.push_back(std::move(hook)); }
+
+    static std::string fileLabel(const std::filesystem::path& file);
+
+private:
+    std::shared_ptr<const Json> parseFile(const std::filesystem::path& file);
+    std::optional<Json> generate(std::string_view resourcePath) const;
+
+    std::filesystem::path assetsDir_;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> texts_;
+    std::map<std::string, std::shared_ptr<const Json>, std::less<>> documents_;
+    std::map<std::string, TemplateGenerator, std::less<>> generators_;
+    std::vector<std::function<void()>> unloadHooks_;
+    std::string loadError_;
+};
+
+std::string readFileBytes(const std::filesystem::path& file, bool& ok);
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+NC_METHODS(Widget)
+
+void Widget::readFields(Fields& fields) {
+    Component::readFields(fields);
+    fields.read("depth", depth);
+    fields.read("size", size);
+    fields.read("color", color);
+}
+
+}  // namespace engine

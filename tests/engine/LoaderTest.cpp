@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "Probes.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneBuilder.h"
+#include "tests/support/EngineTest.h"
+
+class LoaderTest : public testing_support::EngineTest {};
+
+TEST_F(LoaderTest, BrokenFilesFailWithFileAndPlaceAndLeaveNothingBehind) {
+    struct Case {
+        const char* path;
+        const char* mustMention;
+    };
+    const Case cases[] = {
+        {"Broken/Syntax", "Syntax.json:2:"},
+        {"Broken/UnknownType", "unknown component type \"NoSuchThing\""},
+        {"Broken/MissingRef", "no object at path \"Bad/Missing\""},
+        {"Broken/UnknownField", "unknown field \"lable\""},
+        {"Broken/Loop", "nest too deep"},
+        {"Fixture/Absent", "no template \"Fixture/Absent\""},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = engine::SceneBuilder::check(engine(), c.path, false);
+        EXPECT_NE(problem.find(c.mustMention), std::string::npos) << c.path << ": " << problem;
+        engine::Log::startCapture();
+        EXPECT_EQ(engine().instantiate(c.path), nullptr) << c.path;
+        engine::Log::stopCapture();
+    }
+    driver().stepFrame();
+    EXPECT_EQ(engine().liveObjectCount(), 0u);
+}
+
+TEST_F(LoaderTest, ABrokenSceneIsRefusedAndTheCurrentSceneStays) {
+    ASSERT_TRUE(engine().loadSceneNow("Other"));
+    engine::Log::startCapture();
+    EXPECT_FALSE(engine().loadSceneNow("BrokenScene"));
+    const std::string log = engine::Log::stopCapture();
+    EXPECT_NE(log.find("Scenes/BrokenScene"), std::string::npos) << log;
+    EXPECT_NE(log.find("objects[0]"), std::string::npos) << log;
+    EXPECT_EQ(engine().sceneName(), "Other");
+    EXPECT_NE(engine().find("Plain"), nullptr);
+}
+
+TEST_F(LoaderTest, TextAssetsAreReadByteForByteLessTheByteOrderMark) {
+    auto text = engine().resources().loadText("Text/crlf");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "a,b\r\n\xE3\x81\x82,c\r\n");
+    EXPECT_EQ(engine().resources().loadText("Text/crlf").get(), text.get()) << "cached";
+    text.reset();
+    engine().resources().unloadUnused();
+    EXPECT_EQ(engine().resources().cachedCount(), 0u);
+    EXPECT_EQ(engine().resources().loadText("../outside"), nullptr);
+    EXPECT_EQ(engine().resources().loadText("/etc/passwd"), nullptr);
+}
+
+TEST_F(LoaderTest, UnloadingNeverDropsWhatALiveObjectHolds) {
+    engine::GameObject* box = engine().instantiate("Fixture/Box");
+    ASSERT_NE(box, nullptr);
+    engine().resources().unloadUnused();
+    EXPECT_EQ(engine().instantiate(box)->name(), "Box(Clone)(Clone)") << "the copy still has its source";
+}
