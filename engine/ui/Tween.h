@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+namespace engine {
+
+enum class TweenStyle { Once = 0, Loop = 1, PingPong = 2 };
+
+// Animates one value of its object from `from` to `to` over `duration`
+// seconds after `delay`. Runs while enabled and while its object is active.
+class Tween : public Component {
+    NC_COMPONENT(Tween, Component)
+public:
+    float duration = 1.0f;
+    float delay = 0.0f;
+    TweenStyle style = TweenStyle::Once;
+    // Sent by name when a Once tween reaches its end (scene data binds it).
+    Ref<GameObject> onFinishedTarget;
+    std::string onFinishedMethod;
+    Args onFinishedArgs;
+    // Code may listen too.
+    std::vector<std::function<void()>> onFinished;
+
+    // Back to the start of the current direction, value applied, delay restarted.
+    void resetToBeginning();
+    void playForward();
+    void playReverse();
+    // Position 0..1 along the tween; sets the value at once.
+    void setFactor(float factor);
+    float factor() const { return factor_; }
+    bool forward() const { return direction_ > 0; }
+
+    void readFields(Fields& fields) override;
+    void onUpdate() override;
+
+protected:
+    // Applies the value at position t (0..1, already shaped by the style).
+    virtual void apply(float t) = 0;
+
+private:
+    void finish();
+
+    float factor_ = 0.0f;
+    float direction_ = 1.0f;
+    float delayLeft_ = -1.0f;  // negative: not yet started since the last reset
+};
+
+class TweenAlpha : public Tween {
+    NC_COMPONENT(TweenAlpha, Tween)
+public:
+    float from = 1.0f, to = 1.0f;
+    void readFields(Fields& fields) override;
+
+protected:
+    void apply(float t) override;
+};
+
+class TweenPosition : public Tween {
+    NC_COMPONENT(TweenPosition, Tween)
+public:
+    Vec3 from, to;
+    void readFields(Fields& fields) override;
+
+protected:
+    void apply(float t) override;
+};
+
+class TweenScale : public Tween {
+    NC_COMPONENT(TweenScale, Tween)
+public:
+    Vec3 from{1, 1, 1}, to{1, 1, 1};
+    void readFields(Fields& fields) override;
+
+protected:
+    void apply(float t) override;
+};
+
+class TweenRotation : public Tween {
+    NC_COMPONENT(TweenRotation, Tween)
+public:
+    Vec3 from, to;
+    void readFields(Fields& fields) override;
+
+protected:
+    void apply(float t) override;
+};
+
+class TweenColor : public Tween {
+    NC_COMPONENT(TweenColor, Tween)
+public:
+    Color from, to;
+    void readFields(Fields& fields) override;
+
+protected:
+    void apply(float t) override;
+};
+
+}  // namespace engine
