@@ -13,6 +13,9 @@ void Sprite::readFields(Fields& fields) {
     fields.read("picture", picture);
     fields.read("atlas", atlas);
     fields.read("spriteName", spriteName);
+    float fill = fillAmount_;
+    fields.read("fillAmount", fill);
+    setFillAmount(fill);
 }
 
 }  // namespace engine

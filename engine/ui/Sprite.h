@@ -14,10 +14,17 @@ public:
     std::string atlas;       // resource path of an atlas
     std::string spriteName;  // entry of the atlas
 
+    // A filled sprite (a gauge) draws only this part of itself, left to right.
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : amount > 1 ? 1 : amount; }
+
     void setAtlas(const std::string& atlasPath) { atlas = atlasPath; }
     void setSpriteName(const std::string& name) { spriteName = name; }
 
     void readFields(Fields& fields) override;
+
+private:
+    float fillAmount_ = 1.0f;
 };
 
 }  // namespace engine
