@@ -16,7 +16,7 @@ public:
 
     // A filled sprite (a gauge) draws only this part of itself, left to right.
     float fillAmount() const { return fillAmount_; }
-    void setFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : amount > 1 ? 1 : amount; }
+    void setFillAmount(float amount) { fillAmount_ = amount > 0 ? (amount < 1 ? amount : 1) : 0; }
 
     void setAtlas(const std::string& atlasPath) { atlas = atlasPath; }
     void setSpriteName(const std::string& name) { spriteName = name; }
