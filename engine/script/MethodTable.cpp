@@ -5,12 +5,21 @@
 namespace engine {
 
 MethodTable::MethodTable(const MethodTable* base, std::initializer_list<MethodDef> defs) : base_(base) {
-    for (const MethodDef& def : defs) {
-        MethodEntry& entry = entries_[def.name];
-        if (def.entry.plain) entry.plain = def.entry.plain;
-        if (def.entry.withArgs) entry.withArgs = def.entry.withArgs;
-        if (def.entry.routine) entry.routine = def.entry.routine;
+    for (const MethodDef& def : defs) add(def);
+}
+
+MethodTable::MethodTable(const MethodTable* base, const std::vector<std::vector<MethodDef>>& groups)
+    : base_(base) {
+    for (const auto& group : groups) {
+        for (const MethodDef& def : group) add(def);
     }
+}
+
+void MethodTable::add(const MethodDef& def) {
+    MethodEntry& entry = entries_[def.name];
+    if (def.entry.plain) entry.plain = def.entry.plain;
+    if (def.entry.withArgs) entry.withArgs = def.entry.withArgs;
+    if (def.entry.routine) entry.routine = def.entry.routine;
 }
 
 const MethodEntry* MethodTable::find(std::string_view name) const {

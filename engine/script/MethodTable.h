@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/script/Routine.h"
 
@@ -32,10 +33,14 @@ struct MethodDef {
 class MethodTable {
 public:
     MethodTable(const MethodTable* base, std::initializer_list<MethodDef> defs);
+    // For a large class whose methods are listed by area in several files.
+    MethodTable(const MethodTable* base, const std::vector<std::vector<MethodDef>>& groups);
 
     const MethodEntry* find(std::string_view name) const;
 
 private:
+    void add(const MethodDef& def);
+
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
