@@ -41,7 +41,7 @@ Fields::Fields(const Json& node, LoadContext& context, std::string where)
 
 bool Fields::has(std::string_view key) const { return node_.contains(key); }
 
-std::string Fields::placeOf(std::string_view key) const { return concat(where_, ": field \"", key, "\""); }
+std::string Fields::placeOf(std::string_view key) const { return where_ + ": field \"" + std::string(key) + "\""; }
 
 void Fields::fail(std::string_view key, std::string_view problem) const {
     throw LoadError(concat(placeOf(key), ": ", problem));

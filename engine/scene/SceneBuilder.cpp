@@ -48,7 +48,7 @@ std::vector<GameObject*> SceneBuilder::buildScene(std::shared_ptr<const Json> do
         }
         const auto& objects = (*doc)["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            GameObject* top = buildNode(doc, objects[i], nullptr, context, concat(file, ": objects[", i, "]"), 0);
+            GameObject* top = buildNode(doc, objects[i], nullptr, context, file + ": objects[" + std::to_string(i) + "]", 0);
             context.addTop(top);
             tops.push_back(top);
         }
@@ -149,14 +149,14 @@ void SceneBuilder::applyNode(GameObject& object, const Json& node, LoadContext& 
         const auto& components = node["components"];
         if (!components.is_array()) throw LoadError(here + ": \"components\" expects an array");
         for (std::size_t i = 0; i < components.size(); ++i) {
-            buildComponent(object, components[i], context, concat(here, ": components[", i, "]"));
+            buildComponent(object, components[i], context, here + ": components[" + std::to_string(i) + "]");
         }
     }
     if (node.contains("children")) {
         const auto& children = node["children"];
         if (!children.is_array()) throw LoadError(here + ": \"children\" expects an array");
         for (std::size_t i = 0; i < children.size(); ++i) {
-            buildNode(doc, children[i], &object, context, concat(here, "/children[", i, "]"), depth);
+            buildNode(doc, children[i], &object, context, here + "/children[" + std::to_string(i) + "]", depth);
         }
     }
 }
@@ -170,7 +170,7 @@ void SceneBuilder::buildComponent(GameObject& object, const Json& node, LoadCont
     if (!component) throw LoadError(concat(where, ": unknown component type \"", type, "\""));
     Component* raw = component.get();
     object.attach(std::move(component));
-    Fields fields(node, context, concat(where, " ", type));
+    Fields fields(node, context, where + " " + type);
     raw->readFields(fields);
     fields.checkAllRead();
 }
