@@ -6,8 +6,11 @@
 #include "engine/backend/headless/CommandLine.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/backend/headless/PlayScript.h"
+#include "engine/backend/sdl/OffscreenCanvas.h"
 #include "engine/backend/sdl/WindowRunner.h"
+#include "engine/media/Fonts.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Reachability.h"
 
 namespace {
 
@@ -21,7 +24,14 @@ std::string findAssets(const std::string& given, const char* argv0) {
     return NIGHTCELL_SOURCE_ASSETS;
 }
 
+void applyPlatformOptions(const engine::CommandLine& options) {
+    if (options.network == "online") engine::Reachability::setMode(engine::NetworkMode::Online);
+    if (options.network == "offline") engine::Reachability::setMode(engine::NetworkMode::Offline);
+    if (!options.fontFile.empty()) engine::Fonts::setOverride(options.fontFile);
+}
+
 int runHeadless(engine::Engine& engine, const engine::CommandLine& options) {
+    engine::installHeadlessDrawing(engine);
     engine::Driver driver(engine);
     if (options.playScript.empty()) {
         driver.advance(options.seconds);
@@ -50,6 +60,7 @@ int main(int argc, char** argv) {
         return problem.empty() ? 0 : 2;
     }
     if (options.verbose) engine::Log::setLevel(engine::LogLevel::Debug);
+    applyPlatformOptions(options);
 
     engine::EngineOptions engineOptions;
     engineOptions.assetsDir = findAssets(options.assetsDir, argv[0]);

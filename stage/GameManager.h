@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,8 @@ namespace stage {
 class GameManager : public engine::Component {
     NC_COMPONENT(GameManager, engine::Component)
 public:
+    static constexpr std::size_t itemChoiceMarkCount = 4;
+
     // Scene settings, in their declared order.
     int itemSlotCount = 4;
     engine::Ref<engine::Label> talkTextLabel;
@@ -41,7 +44,8 @@ public:
     TalkParts talkParts;
     bool bZmItemOutFlg = false;
     ObjRef zmItemOutObj;
-    std::array<ObjRef, 4> itemChoiceMarks;
+    // One mark per item slot; scene data lists them as an array of paths.
+    std::vector<ObjRef> itemChoiceMarks = std::vector<ObjRef>(itemChoiceMarkCount);
     ObjRef adRecoverBtn;
     ObjRef restBtn;
     engine::Ref<engine::Sprite> chapterTitleSprite;
@@ -66,6 +70,7 @@ public:
     ObjRef keyIcon;
 
     void readFields(engine::Fields& fields) override;
+    void onCreate() override;
     void onStart() override;
 
     void getTalkObj();

@@ -422,6 +422,14 @@ protected:
     static std::vector<engine::MethodDef> itemMethods();
     static std::vector<engine::MethodDef> archiveMethods();
     static std::vector<engine::MethodDef> gaugeMethods();
+
+private:
+    // The rewarded video asked for by scBeforeVideo, until it reports its close
+    // or the time-out gives the reward without it.
+    enum class VideoWait { None, Waiting, TimedOut };
+    VideoWait videoWait = VideoWait::None;
+    engine::RoutineHandle videoTimeOut;
+    Routine scVideoTimeOut();
 };
 
 }  // namespace stage

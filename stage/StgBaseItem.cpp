@@ -1,20 +1,268 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "core/MyMethod.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/NumberText.h"
+#include "engine/ui/Sprite.h"
+#include "stage/GameManager.h"
+#include "stage/ItemManager.h"
+#include "stage/StageSupport.h"
 #include "stage/StgBase.h"
 
 namespace stage {
 
-std::vector<engine::MethodDef> StgBase::itemMethods() { return {}; }
+using support::componentOf;
+using support::setShown;
 
-void StgBase::ctrlGetItem(const Args& /*args*/) {}
-void StgBase::setItemBox() {}
-void StgBase::setItem(const std::string& /*id*/, int /*index*/) {}
-void StgBase::selectItem(const Args& /*args*/) {}
-void StgBase::resetItemUse() {}
-void StgBase::destroyZmItem() {}
-void StgBase::destroyZmItemTalk(const Args& /*args*/) {}
-void StgBase::clickKey() {}
-void StgBase::initItemStatus() {}
-void StgBase::setRemoveItemBox() {}
-void StgBase::chkOffSelectItemHide() {}
-void StgBase::InitDaiyaruCounter() {}
+namespace {
+
+constexpr int highestItem = 19;
+constexpr int zmItemBackDepthOverZoom = 60;
+
+// The room object a got item disappears from, by its tag.
+const std::map<int, const char*>& pickupTags() {
+    static const std::map<int, const char*> tags{
+        {5, "item5"},   {11, "Item2"},  {12, "item12"}, {14, "item14"},
+        {16, "item16"}, {18, "item18"}, {19, "item19"},
+    };
+    return tags;
+}
+
+// The number of an item written exactly as the game writes it ("7"), or none.
+std::optional<int> itemNumberText(const std::string& text) {
+    const auto number = engine::parseInt(text);
+    if (!number || *number < 1 || *number > highestItem || std::to_string(*number) != text)
+        return std::nullopt;
+    return number;
+}
+
+// The number of an item id "item1" .. "item19", or none.
+std::optional<int> itemNumberOf(const std::string& id) {
+    constexpr std::string_view prefix = "item";
+    if (!id.starts_with(prefix)) return std::nullopt;
+    return itemNumberText(id.substr(prefix.size()));
+}
+
+void showSelectFrame(const ObjRef& icon, bool shown) {
+    if (!icon) return;
+    if (engine::GameObject* frame = icon->findChild("select")) frame->setActive(shown);
+}
+
+// Hidden icons too: an icon left under a hidden layer would be drawn twice
+// once the layer shows again.
+void destroyItemIcons() {
+    engine::Engine& engine = engine::Engine::current();
+    std::vector<engine::GameObject*> icons;
+    engine.forEachObject([&icons](engine::GameObject& object) {
+        if (object.compareTag("ItemIcon")) icons.push_back(&object);
+    });
+    for (engine::GameObject* icon : icons) engine.destroy(icon);
+    engine.resources().unloadUnused();
+}
+
+void setTapButtonSprite(GameManager& gm, const std::string& name) {
+    if (auto* sprite = componentOf<engine::Sprite>(gm.tapBtn)) sprite->setSpriteName(name);
+}
+
+}  // namespace
+
+std::vector<engine::MethodDef> StgBase::itemMethods() {
+    return {
+        support::argsMethod("ctrlGetItem", &StgBase::ctrlGetItem),
+        support::argsMethod("selectItem", &StgBase::selectItem),
+        support::argsMethod("destroyZmItemTalk", &StgBase::destroyZmItemTalk),
+        support::argsMethod("setItemGousei", &StgBase::setItemGousei),
+        support::argsMethod("setItemAction", &StgBase::setItemAction),
+        support::argsMethod("setItemChange", &StgBase::setItemChange),
+        support::argsMethod("setItemFind", &StgBase::setItemFind),
+        support::argsMethod("ctrlGetCard", &StgBase::ctrlGetCard),
+        engine::method("clickKey", &StgBase::clickKey),
+        engine::method("setItemBox", &StgBase::setItemBox),
+        engine::method("resetItemUse", &StgBase::resetItemUse),
+        engine::method("destroyZmItem", &StgBase::destroyZmItem),
+        engine::method("initItemStatus", &StgBase::initItemStatus),
+        engine::method("setRemoveItemBox", &StgBase::setRemoveItemBox),
+        engine::method("chkOffSelectItemHide", &StgBase::chkOffSelectItemHide),
+        engine::method("InitDaiyaruCounter", &StgBase::InitDaiyaruCounter),
+    };
+}
+
+void StgBase::ctrlGetItem(const Args& args) {
+    const std::string& id = argAt(args, 0);
+    // Holding an item twice would draw its icon twice and overfill the box.
+    if (id.empty() || std::find(itemList.begin(), itemList.end(), id) != itemList.end()) return;
+    support::playSound("item");
+    setItemTalkCommon(id);
+    if (const auto number = itemNumberOf(id)) {
+        if (ItemManager* items = itemManager.get()) items->setZmItem(id);
+        itemList.push_back(id);
+        isGetItem[static_cast<std::size_t>(*number)] = true;
+        if (auto tag = pickupTags().find(*number); tag != pickupTags().end())
+            MyLib::MyMethod::setOffTag(tag->second);
+    }
+    setItemBox();
+    tmpNull();
+}
+
+void StgBase::setItemBox() {
+    destroyItemIcons();
+    const ItemManager* items = itemManager.get();
+    const std::size_t slots = items ? items->slotPositions.size() : 0;
+    for (std::size_t i = 0; i < itemList.size() && i < slots; ++i)
+        setItem(itemList[i], static_cast<int>(i));
+}
+
+void StgBase::setItem(const std::string& id, int index) {
+    const ItemManager* items = itemManager.get();
+    const GameManager* gm = gameManager.get();
+    if (items == nullptr || gm == nullptr) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= items->slotPositions.size()) {
+        engine::logDebug("no item slot ", index, " for ", id);
+        return;
+    }
+    itemIconObj = MyLib::MyMethod::setInstantiate("Item/" + id + "icon");
+    if (!itemIconObj) return;
+    itemIconObj->setParent(gm->topObj.get());
+    itemIconObj->setLocalPosition(items->slotPositions[static_cast<std::size_t>(index)]);
+    itemIconObj->setLocalScale({1, 1, 1});
+}
+
+void StgBase::selectItem(const Args& args) {
+    const auto number = itemNumberText(argAt(args, 0));
+    GameManager* gm = gameManager.get();
+    ItemManager* items = itemManager.get();
+    if (!number || gm == nullptr || items == nullptr) return;
+    tmpNull();
+    if (isTalking) return;
+    const std::string n = std::to_string(*number);
+    const ObjRef icon = engine::Engine::current().find("Item" + n + "icon(Clone)");
+    if (!icon) return;
+    const std::string item = "item" + n;
+    if (!gm->bItemSelected) {
+        // First click, with or without a close-up open: mark the icon.
+        showSelectFrame(icon, true);
+        selectItemIcon = icon;
+        selectItemNum = n;
+        gm->bItemSelected = true;
+    } else if (!gm->bZmItemShown && n != selectItemNum) {
+        showSelectFrame(selectItemIcon, false);
+        showSelectFrame(icon, true);
+        selectItemIcon = icon;
+        selectItemNum = n;
+    } else if (!gm->bZmItemShown) {
+        // The same icon twice opens its close-up.
+        showSelectFrame(icon, false);
+        setItemTalkCommon(item);
+        items->setZmItem(item);
+        selectItemIcon = icon;
+        gm->bItemSelected = false;
+        selectItemNum.clear();
+        setTapButtonSprite(*gm, "play_zoomback");
+    } else if (item != items->sZmItemId) {
+        // Another item than the one in the close-up: the close-up switches to it.
+        showSelectFrame(selectItemIcon, false);
+        setItemTalkCommon(item);
+        support::destroyObject(items->goZmItem);
+        MyLib::MyMethod::setOffTag("ItemSelect");
+        setShown(gm->maskObj, false);
+        gm->bItemSelected = false;
+        gm->bZmItemShown = false;
+        gm->bZmFlag = false;
+        selectItemNum.clear();
+        items->setZmItem(item);
+        selectItemIcon = icon;
+        setTapButtonSprite(*gm, "play_zoomback");
+    } else {
+        showSelectFrame(selectItemIcon, false);
+        gm->bItemSelected = false;
+    }
+    support::playSound("itemselect");
+}
+
+void StgBase::resetItemUse() {
+    showSelectFrame(selectItemIcon, false);
+    selectItemIcon.reset();
+    if (GameManager* gm = gameManager.get()) gm->bItemSelected = false;
+    selectItemNum.clear();
+}
+
+void StgBase::destroyZmItem() {
+    GameManager* gm = gameManager.get();
+    if (gm == nullptr) return;
+    if (ItemManager* items = itemManager.get()) support::destroyObject(items->goZmItem);
+    MyLib::MyMethod::setOffTag("ItemSelect");
+    if (gm->bZmItemShown) setShown(gm->zmItemBack, false);
+    setShown(gm->maskObj, false);
+    gm->bItemSelected = false;
+    gm->bZmItemShown = false;
+    gm->bZmFlag = false;
+    selectItemNum.clear();
+    setShown(gm->talkTextObj, false);
+    typingText.reset();
+    isTalking = false;
+}
+
+void StgBase::destroyZmItemTalk(const Args& args) {
+    GameManager* gm = gameManager.get();
+    if (gm == nullptr) return;
+    support::playSound("cancel");
+    if (ItemManager* items = itemManager.get()) support::destroyObject(items->goZmItem);
+    MyLib::MyMethod::setOffTag("ItemSelect");
+    setShown(gm->talkWindow, false);
+    if (gm->bBgZoom) {
+        if (auto* back = componentOf<engine::Sprite>(gm->zmItemBack))
+            back->setDepth(zmItemBackDepthOverZoom);
+    }
+    if (zmItemBackFlg && !gm->bBgZoom) setShown(gm->zmItemBack, false);
+    setShown(gm->maskObj, false);
+    gm->bItemSelected = false;
+    gm->bZmItemShown = false;
+    gm->bZmFlag = false;
+    selectItemNum.clear();
+    setShown(gm->talkTextObj, false);
+    typingText.reset();
+    isTalking = false;
+    destroyZmItemTalkOpt(args);
+}
+
+void StgBase::clickKey() {
+    support::playSound("button");
+    GameManager* gm = gameManager.get();
+    auto* key = gm ? componentOf<engine::Sprite>(gm->keyIcon) : nullptr;
+    if (key != nullptr) key->setSpriteName(isKeyOn ? "key1" : "key2");
+    isKeyOn = !isKeyOn;
+}
+
+void StgBase::initItemStatus() {
+    destroyItemIcons();
+    if (GameManager* gm = gameManager.get()) gm->bItemSelected = false;
+    selectItemNum.clear();
+    support::destroyObject(selectItemIcon);
+}
+
+void StgBase::setRemoveItemBox() {
+    if (!itemList.empty()) itemList.pop_back();
+}
+
+void StgBase::chkOffSelectItemHide() {
+    const GameManager* gm = gameManager.get();
+    if (gm == nullptr || !gm->bItemSelected) return;
+    for (const std::string& id : itemList) {
+        const auto number = itemNumberOf(id);
+        if (!number) continue;
+        engine::GameObject* frame =
+            engine::Engine::current().find("select" + std::to_string(*number));
+        if (auto* sprite = frame ? frame->getComponent<engine::Sprite>() : nullptr)
+            sprite->setEnabled(false);
+    }
+}
+
+void StgBase::InitDaiyaruCounter() {
+    dialCount1 = 0;
+    dialCount2 = 0;
+    dialCount3 = 0;
+}
 
 }  // namespace stage

@@ -1,8 +1,10 @@
 #include "engine/media/AudioSource.h"
 
-#include <cstring>
+#include <map>
+#include <set>
 
 #include "engine/Engine.h"
+#include "engine/media/ClipLength.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
@@ -14,36 +16,39 @@ NC_REGISTER_COMPONENT(AudioSource)
 
 namespace {
 
-// The length of a PCM WAV file from its header; 0 when it is not one.
-double wavLength(const std::string& bytes) {
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return 0;
-    std::uint32_t byteRate = 0;
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + at + 4, 4);
-        const std::string id = bytes.substr(at, 4);
-        if (id == "fmt " && at + 16 <= bytes.size()) std::memcpy(&byteRate, bytes.data() + at + 16, 4);
-        if (id == "data") return byteRate == 0 ? 0 : static_cast<double>(size) / byteRate;
-        at += 8 + size + (size & 1u);
-    }
-    return 0;
+double clipLength(const std::filesystem::path& file, const std::string& bytes) {
+    return file.extension() == ".ogg" ? oggLength(bytes) : wavLength(bytes);
+}
+
+void reportMissing(std::string_view resourcePath) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.emplace(resourcePath).second) logDebug("no sound clip \"", resourcePath, "\"");
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> loadAudioClip(std::string_view resourcePath) {
-    auto file = Engine::current().resources().locate(resourcePath, {".wav", ".ogg"});
+    static std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> loaded;
+    auto file = Engine::current().resources().locate(resourcePath, {".ogg", ".wav"});
     if (!file) {
-        logDebug("no sound clip \"", resourcePath, "\"");
+        reportMissing(resourcePath);
         return nullptr;
+    }
+    const std::string key = file->string();
+    if (auto it = loaded.find(key); it != loaded.end()) {
+        if (auto alive = it->second.lock()) return alive;
     }
     bool ok = false;
     const std::string bytes = readFileBytes(*file, ok);
-    if (!ok) return nullptr;
+    if (!ok) {
+        logWarning("cannot read sound clip ", key);
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->resourcePath = std::string(resourcePath);
-    clip->lengthSeconds = wavLength(bytes);
+    clip->file = key;
+    clip->lengthSeconds = clipLength(*file, bytes);
+    loaded[key] = clip;
     return clip;
 }
 
@@ -57,20 +62,41 @@ void AudioSource::readFields(Fields& fields) {
 }
 
 void AudioSource::play() {
+    stop();
     if (!clip) return;
     playing_ = true;
     startedAt_ = Engine::current().clock().now();
+    SoundDevice& device = SoundDevice::instance();
+    if (!device.isOpen()) return;
+    if (!clip->deviceData) clip->deviceData = device.decode(clip->file);
+    channel_ = device.play(clip->deviceData, loop, volume);
+    deviceVolume_ = volume;
 }
 
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::stop() {
+    playing_ = false;
+    SoundDevice::instance().stop(channel_);
+    channel_ = {};
+}
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip) return false;
+    if (channel_.channel >= 0) return SoundDevice::instance().isPlaying(channel_);
     if (loop) return true;
     return Engine::current().clock().now() - startedAt_ < secondsToMicros(clip->lengthSeconds);
 }
 
-void AudioSource::setVolume(float value) { volume = value; }
+void AudioSource::setVolume(float value) {
+    volume = value;
+    onUpdate();
+}
+
+// Whoever wrote the volume field directly is heard from the next frame.
+void AudioSource::onUpdate() {
+    if (channel_.channel < 0 || deviceVolume_ == volume) return;
+    SoundDevice::instance().setVolume(channel_, volume);
+    deviceVolume_ = volume;
+}
 
 void AudioSource::onDestroy() { stop(); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/media/SoundDevice.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Component.h"
 
@@ -13,11 +14,13 @@ namespace engine {
 // device made of it.
 struct AudioClip {
     std::string resourcePath;
+    std::string file;
     double lengthSeconds = 0;
     std::shared_ptr<void> deviceData;
 };
 
-// Clips by resource path ("Audio/button"): OGG or WAV files; none when missing.
+// Clips by resource path ("Audio/button"): OGG or WAV files; none when missing
+// (said once in the debug log). A clip is shared while any source holds it.
 std::shared_ptr<AudioClip> loadAudioClip(std::string_view resourcePath);
 
 // Plays one clip at a time. Without a sound device (headless) it keeps its
@@ -37,12 +40,14 @@ public:
     float clipLength() const { return clip ? static_cast<float>(clip->lengthSeconds) : 0.0f; }
 
     void readFields(Fields& fields) override;
+    void onUpdate() override;
     void onDestroy() override;
 
 private:
     bool playing_ = false;
     Micros startedAt_ = 0;
-    int channel_ = -1;
+    SoundDevice::Playing channel_;
+    float deviceVolume_ = -1.0f;
 };
 
 }  // namespace engine

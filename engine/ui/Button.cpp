@@ -14,6 +14,8 @@ void Button::readFields(Fields& fields) {
     fields.read("target", target);
     fields.read("method", method);
     fields.read("args", args);
+    fields.read("pressedColor", pressedColor);
+    fields.read("pressedSprite", pressedSprite);
 }
 
 void Button::onClick() {

@@ -25,16 +25,20 @@ struct Walk {
             alpha *= own->alpha;
         }
         DrawKey key;
+        key.queue = Widget::panelQueue;
         key.panelDepth = panel ? panel->depth : 0;
         key.panelOrder = panelOrder;
         key.treeOrder = here;
+        float below = alpha;
         if (const Widget* widget = object.getComponent<Widget>()) {
             key.widgetDepth = widget->depth;
+            key.queue = widget->drawQueue();
+            if (widget->enabled()) below *= widget->color.a;
         } else if (const BoxCollider* collider = object.getComponent<BoxCollider>()) {
             key.widgetDepth = collider->depth;
         }
         out.push_back(OrderedObject{&object, panel, key, alpha});
-        for (GameObject* child : object.children()) visit(*child, panel, panelOrder, alpha);
+        for (GameObject* child : object.children()) visit(*child, panel, panelOrder, below);
     }
 };
 
@@ -54,6 +58,13 @@ Rect canvasRect(const GameObject& object, Vec2 localCenter, Vec2 localSize) {
     const float cx = origin.x + localCenter.x * scale.x, cy = origin.y + localCenter.y * scale.y;
     const float hw = std::abs(localSize.x * scale.x) / 2, hh = std::abs(localSize.y * scale.y) / 2;
     return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+Vec2 viewOrigin(const Engine& engine) {
+    const GameObject* camera = engine.find("Camera");
+    if (camera == nullptr) return {};
+    const Vec3 at = camera->worldPosition();
+    return {at.x, at.y};
 }
 
 }  // namespace engine

@@ -12,16 +12,18 @@ class Engine;
 class GameObject;
 class Panel;
 
-// Drawing and tap order: panel depth, then widget depth, then tree order.
+// Drawing and tap order: the render queue (everything the panels draw shares
+// one), then panel depth, then widget depth, then tree order.
 struct DrawKey {
+    int queue = 0;
     int panelDepth = 0;
     std::uint64_t panelOrder = 0;
     int widgetDepth = 0;
     std::uint64_t treeOrder = 0;
 
     friend bool operator<(const DrawKey& a, const DrawKey& b) {
-        return std::tie(a.panelDepth, a.panelOrder, a.widgetDepth, a.treeOrder) <
-               std::tie(b.panelDepth, b.panelOrder, b.widgetDepth, b.treeOrder);
+        return std::tie(a.queue, a.panelDepth, a.panelOrder, a.widgetDepth, a.treeOrder) <
+               std::tie(b.queue, b.panelDepth, b.panelOrder, b.widgetDepth, b.treeOrder);
     }
 };
 
@@ -29,7 +31,9 @@ struct OrderedObject {
     GameObject* object;
     const Panel* panel;
     DrawKey key;
-    float alpha;  // the product of the panels' alphas above it
+    // The product of the alphas above it: its panels' and its ancestors' widgets'
+    // (its own panel included, its own widget's colour not).
+    float alpha;
 };
 
 // Every active object in tree order with its panel and draw key, sorted back to front.
@@ -43,5 +47,13 @@ struct Rect {
 
 // A box of the given local size centred on a local point, on the canvas.
 Rect canvasRect(const GameObject& object, Vec2 localCenter, Vec2 localSize);
+
+// The canvas is a fixed portrait screen, origin at its centre, y up.
+constexpr float canvasWidth = 640;
+constexpr float canvasHeight = 1136;
+
+// Where the view looks: the world position of the active object named
+// "Camera", or the origin. A screen point plus this is the world point under it.
+Vec2 viewOrigin(const Engine& engine);
 
 }  // namespace engine

@@ -18,11 +18,13 @@ std::optional<Rect> colliderRect(const BoxCollider& collider) {
 }
 
 GameObject* topColliderAt(const Engine& engine, Vec2 point) {
+    const Vec2 view = viewOrigin(engine);
+    const Vec2 world{point.x + view.x, point.y + view.y};
     const auto ordered = orderedActiveObjects(engine);
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         for (const BoxCollider* collider : it->object->getComponents<BoxCollider>()) {
             if (!collider->enabled()) continue;
-            if (auto rect = colliderRect(*collider); rect && rect->contains(point)) return it->object;
+            if (auto rect = colliderRect(*collider); rect && rect->contains(world)) return it->object;
         }
     }
     return nullptr;

@@ -11,10 +11,11 @@ class BoxCollider;
 class Engine;
 class GameObject;
 
-// The canvas box of a collider; none when the collider has no size.
+// The world box of a collider; none when the collider has no size.
 std::optional<Rect> colliderRect(const BoxCollider& collider);
 
-// The topmost active collider under a canvas point, by draw order.
+// The topmost active collider under a screen point (canvas coordinates, the
+// view's camera applied), by draw order.
 GameObject* topColliderAt(const Engine& engine, Vec2 point);
 
 }  // namespace engine

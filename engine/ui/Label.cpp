@@ -13,14 +13,11 @@ void Label::readFields(Fields& fields) {
     fields.read("text", text);
     fields.read("fontSize", fontSize);
     fields.read("align", align);
+    fields.read("verticalAlign", verticalAlign);
     fields.read("effect", effect);
     fields.read("effectColor", effectColor);
     fields.read("wrapWidth", wrapWidth);
 }
-
-}  // namespace engine
-
-namespace engine {
 
 void Label::setText(const Args& args) { text = args.empty() ? std::string() : args.front(); }
 

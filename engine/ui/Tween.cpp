@@ -35,62 +35,62 @@ void Tween::readFields(Fields& fields) {
     fields.read("onFinishedArgs", onFinishedArgs);
 }
 
+// A tween of no duration still has a start and an end: it reaches the end on its first frame.
+Micros Tween::span() const { return std::max<Micros>(1, secondsToMicros(duration)); }
+
+Micros Tween::cycle() const { return style == TweenStyle::PingPong ? 2 * span() : span(); }
+
+float Tween::factor() const {
+    const Micros length = span();
+    const Micros along = phase_ <= length ? phase_ : 2 * length - phase_;
+    return static_cast<float>(static_cast<double>(along) / static_cast<double>(length));
+}
+
 void Tween::resetToBeginning() {
-    factor_ = direction_ > 0 ? 0.0f : 1.0f;
-    delayLeft_ = -1.0f;
-    apply(factor_);
+    phase_ = direction_ > 0 ? 0 : span();
+    delayLeft_ = -1;
+    apply(factor());
 }
 
 void Tween::playForward() {
-    direction_ = 1.0f;
+    direction_ = 1;
     setEnabled(true);
 }
 
 void Tween::playReverse() {
-    direction_ = -1.0f;
+    direction_ = -1;
     setEnabled(true);
 }
 
 void Tween::setFactor(float factor) {
-    factor_ = std::clamp(factor, 0.0f, 1.0f);
-    apply(factor_);
+    phase_ = secondsToMicros(std::clamp(factor, 0.0f, 1.0f) * microsToSeconds(span()));
+    apply(this->factor());
 }
 
 void Tween::onUpdate() {
-    float dt = Engine::current().clock().deltaSeconds();
-    if (delayLeft_ < 0) delayLeft_ = delay;
+    Micros step = Engine::current().clock().delta();
+    if (delayLeft_ < 0) delayLeft_ = secondsToMicros(std::max(0.0f, delay));
     if (delayLeft_ > 0) {
-        delayLeft_ -= dt;
+        const Micros waited = std::min(step, delayLeft_);
+        delayLeft_ -= waited;
+        step -= waited;
         if (delayLeft_ > 0) return;
-        dt = -delayLeft_;
-        delayLeft_ = 0;
     }
-    const float step = duration > 0 ? dt / duration : 1.0f;
-    factor_ += direction_ * step;
-    switch (style) {
-        case TweenStyle::Once:
-            if (factor_ >= 1.0f || factor_ <= 0.0f) {
-                factor_ = std::clamp(factor_, 0.0f, 1.0f);
-                apply(factor_);
-                finish();
-                return;
-            }
-            break;
-        case TweenStyle::Loop:
-            factor_ -= std::floor(factor_);
-            break;
-        case TweenStyle::PingPong:
-            if (factor_ > 1.0f) {
-                factor_ = 2.0f - factor_;
-                direction_ = -direction_;
-            } else if (factor_ < 0.0f) {
-                factor_ = -factor_;
-                direction_ = -direction_;
-            }
-            factor_ = std::clamp(factor_, 0.0f, 1.0f);
-            break;
+    advance(step);
+}
+
+void Tween::advance(Micros step) {
+    const Micros length = span();
+    if (style == TweenStyle::Once) {
+        phase_ = std::clamp<Micros>(phase_ + direction_ * step, 0, length);
+        apply(factor());
+        const bool atEnd = direction_ > 0 ? phase_ >= length : phase_ <= 0;
+        if (atEnd) finish();
+        return;
     }
-    apply(factor_);
+    const Micros full = cycle();
+    phase_ = ((phase_ + direction_ * step) % full + full) % full;
+    apply(factor());
 }
 
 void Tween::finish() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     void playReverse();
     // Position 0..1 along the tween; sets the value at once.
     void setFactor(float factor);
-    float factor() const { return factor_; }
+    float factor() const;
     bool forward() const { return direction_ > 0; }
 
     void readFields(Fields& fields) override;
@@ -43,11 +44,17 @@ protected:
     virtual void apply(float t) = 0;
 
 private:
+    Micros span() const;
+    Micros cycle() const;
+    void advance(Micros step);
     void finish();
 
-    float factor_ = 0.0f;
-    float direction_ = 1.0f;
-    float delayLeft_ = -1.0f;  // negative: not yet started since the last reset
+    // Time along the tween in whole microseconds, so that a value sampled on a
+    // frame boundary is exact: 0..span for Once, one cycle for Loop and PingPong
+    // (a ping-pong cycle goes there and back).
+    Micros phase_ = 0;
+    int direction_ = 1;
+    Micros delayLeft_ = -1;  // negative: not yet started since the last reset
 };
 
 class TweenAlpha : public Tween {

@@ -11,6 +11,7 @@ void Widget::readFields(Fields& fields) {
     fields.read("depth", depth);
     fields.read("size", size);
     fields.read("color", color);
+    fields.read("renderQueue", renderQueue);
 }
 
 }  // namespace engine

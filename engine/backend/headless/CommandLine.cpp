@@ -6,7 +6,8 @@ namespace engine {
 
 const char* CommandLine::usage() {
     return "usage: nightcell [--headless] [--play SCRIPT] [--scene NAME] [--prefs PATH]\n"
-           "                 [--assets DIR] [--seed N] [--seconds S] [--verbose]\n"
+           "                 [--assets DIR] [--seed N] [--seconds S] [--offline | --online]\n"
+           "                 [--font FILE] [--verbose]\n"
            "  --headless   no window and no sound; the clock steps 1/60 s a frame\n"
            "  --play FILE  plays a script of commands (headless)\n"
            "  --scene NAME starts in that scene instead of the start-up scene\n"
@@ -14,6 +15,8 @@ const char* CommandLine::usage() {
            "  --assets DIR the assets folder\n"
            "  --seed N     seeds the random source\n"
            "  --seconds S  how long a headless run without a script lasts (default 5)\n"
+           "  --offline    the game sees no network (--online: it always sees one)\n"
+           "  --font FILE  the font for all text (also NIGHTCELL_FONT)\n"
            "  --verbose    writes the debug log\n";
 }
 
@@ -32,6 +35,10 @@ std::string CommandLine::parse(const std::vector<std::string>& args, CommandLine
             out.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--offline" || arg == "--online") {
+            out.network = arg.substr(2);
+        } else if (arg == "--font") {
+            if (!value(out.fontFile)) return "--font needs a file";
         } else if (arg == "--play") {
             if (!value(out.playScript)) return "--play needs a file";
             out.headless = true;

@@ -18,6 +18,9 @@ struct CommandLine {
     double seconds = 5;  // how long a headless run without a script lasts
     bool verbose = false;
     bool help = false;
+    // The network check's answer fixed: "online", "offline", or empty to ask the system.
+    std::string network;
+    std::string fontFile;
 
     // Empty on success, else what is wrong.
     static std::string parse(const std::vector<std::string>& args, CommandLine& out);

@@ -59,8 +59,10 @@ std::string Driver::tap(std::string_view nameOrPath) {
     std::string error;
     GameObject* object = tapTarget(nameOrPath, error);
     if (object == nullptr) return std::string(nameOrPath) + " " + error;
+    // The collider is where the world has it; the tap lands where the screen shows it.
     const Rect rect = *colliderRect(*object->getComponent<BoxCollider>());
-    engine_.tapAt(rect.center());
+    const Vec2 view = viewOrigin(engine_);
+    engine_.tapAt({rect.center().x - view.x, rect.center().y - view.y});
     stepFrame();
     return {};
 }

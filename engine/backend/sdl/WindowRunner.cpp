@@ -1,12 +1,317 @@
 #include "engine/backend/sdl/WindowRunner.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/Engine.h"
+#include "engine/backend/sdl/OffscreenCanvas.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/media/SoundDevice.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/DrawOrder.h"
 
 namespace engine {
 
-int runWindowed(Engine&, const WindowOptions&) {
-    logError("the window backend is not built yet; run with --headless");
-    return 2;
+namespace {
+
+constexpr Micros longestStep = 100'000;  // a stall is not a jump in game time
+constexpr Micros framePeriod = 1'000'000 / 60;
+constexpr float shareOfDisplay = 0.9f;
+constexpr int canvasW = static_cast<int>(canvasWidth);
+constexpr int canvasH = static_cast<int>(canvasHeight);
+
+// The largest size of the canvas's shape within the bounds.
+void fitCanvas(int boundsWidth, int boundsHeight, int& width, int& height) {
+    const float scale = std::min(static_cast<float>(boundsWidth) / canvasWidth,
+                                 static_cast<float>(boundsHeight) / canvasHeight);
+    width = std::max(1, static_cast<int>(canvasWidth * scale));
+    height = std::max(1, static_cast<int>(canvasHeight * scale));
+}
+
+// SDL falls back to drivers that show nothing when there is no display; a
+// window there is only wanted when asked for by name (tests ask for "dummy").
+bool hasRealDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool showsNothing = driver == "offscreen" || driver == "dummy";
+    return !showsNothing || (asked != nullptr && *asked != '\0');
+}
+
+}  // namespace
+
+SDL_FRect letterbox(int outputWidth, int outputHeight) {
+    const float scale = std::min(static_cast<float>(outputWidth) / canvasWidth,
+                                 static_cast<float>(outputHeight) / canvasHeight);
+    const float w = canvasWidth * scale, h = canvasHeight * scale;
+    return {(static_cast<float>(outputWidth) - w) / 2, (static_cast<float>(outputHeight) - h) / 2, w, h};
+}
+
+GameWindow::GameWindow(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
+
+GameWindow::~GameWindow() {
+    finish();
+    Device::onResolutionRequest(nullptr);
+    scene_.reset();
+    if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    videoStarted_ = true;
+    if (!hasRealDisplay()) {
+        error = "no display to open a window on";
+        return false;
+    }
+    int width = canvasW, height = canvasH;
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        fitCanvas(static_cast<int>(usable.w * shareOfDisplay), static_cast<int>(usable.h * shareOfDisplay), width,
+                  height);
+        width = std::min(width, canvasW);
+        height = std::min(height, canvasH);
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                    SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ != nullptr) {
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
+    }
+    if (canvas_ == nullptr) {
+        error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    SoundDevice::instance().open();
+    engine_.screenshotHook = [this](const std::string& file, std::string& why) { return captureCanvas(file, why); };
+    Device::onResolutionRequest([this](int w, int h, bool full) { applyResolution(w, h, full); });
+    publishScreen();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+std::optional<Vec2> GameWindow::canvasPoint(float windowX, float windowY) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const SDL_FRect box = letterbox(width, height);
+    if (box.w <= 0 || windowX < box.x || windowY < box.y || windowX > box.x + box.w || windowY > box.y + box.h) {
+        return std::nullopt;
+    }
+    const float x = (windowX - box.x) * canvasWidth / box.w, y = (windowY - box.y) * canvasHeight / box.h;
+    return Vec2{x - canvasWidth / 2, canvasHeight / 2 - y};
+}
+
+void GameWindow::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closing_ = true; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || paused_) break;
+            const auto at = canvasPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                if (at) pointer_.press(engine_, *at);
+            } else if (at) {
+                pointer_.release(engine_, *at);
+            } else {
+                pointer_.cancel();
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            if (paused_) break;
+            // One finger plays; a second one on the glass is ignored.
+            if (event.type == SDL_FINGERDOWN && finger_) break;
+            if (event.type == SDL_FINGERUP && finger_ != event.tfinger.fingerId) break;
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window_, &width, &height);
+            const auto at = canvasPoint(event.tfinger.x * static_cast<float>(width),
+                                        event.tfinger.y * static_cast<float>(height));
+            if (event.type == SDL_FINGERDOWN) {
+                finger_ = event.tfinger.fingerId;
+                if (at) pointer_.press(engine_, *at);
+            } else {
+                finger_.reset();
+                if (at) {
+                    pointer_.release(engine_, *at);
+                } else {
+                    pointer_.cancel();
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: publishScreen(); break;
+        default: return;
+    }
+    updatePause();
+}
+
+void GameWindow::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) return;
+    if (event.keysym.sym == SDLK_ESCAPE) backKey_ = true;
+    if (event.keysym.sym == SDLK_F11) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        publishScreen();
+    }
+}
+
+void GameWindow::updatePause() {
+    const bool shouldPause = minimised_ || !focused_;
+    if (shouldPause == paused_ || finished_) return;
+    paused_ = shouldPause;
+    if (paused_) {
+        pointer_.cancel();
+        finger_.reset();
+        SoundDevice::instance().pauseAll();
+        engine_.pause();
+    } else {
+        SoundDevice::instance().resumeAll();
+        engine_.resume();
+        lastCounter_ = SDL_GetPerformanceCounter();
+    }
+}
+
+void GameWindow::applyResolution(int width, int height, bool fullScreen) {
+    if (window_ == nullptr) return;
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h)) {
+            fitCanvas(usable.w, usable.h, width, height);
+        }
+        SDL_SetWindowSize(window_, width, height);
+    }
+    publishScreen();
+}
+
+void GameWindow::publishScreen() {
+    ScreenFacts facts = Device::screen();
+    SDL_GetRendererOutputSize(renderer_, &facts.width, &facts.height);
+    float diagonal = 0, horizontal = 0, vertical = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, &horizontal, &vertical) == 0 &&
+        horizontal > 0 && vertical > 0) {
+        facts.xdpi = horizontal;
+        facts.ydpi = vertical;
+    }
+    Device::setScreen(facts);
+}
+
+Micros GameWindow::frameStep() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return std::clamp<Micros>(secondsToMicros(seconds), 0, longestStep);
+}
+
+bool GameWindow::runOnce() {
+    if (finished_) return false;
+    SDL_Event event;
+    if (paused_ && SDL_WaitEventTimeout(&event, 100) != 0) handle(event);
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    if (closing_ || engine_.quitRequested()) {
+        finish();
+        return false;
+    }
+    if (paused_) return true;
+    Device::setBackKeyPressed(backKey_);
+    backKey_ = false;
+    engine_.frame(frameStep());
+    Device::setBackKeyPressed(false);
+    if (engine_.quitRequested()) {
+        finish();
+        return false;
+    }
+    present();
+    return true;
+}
+
+void GameWindow::present() {
+    SDL_SetRenderTarget(renderer_, canvas_);
+    scene_->draw(engine_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_FRect box = letterbox(width, height);
+    SDL_RenderCopyF(renderer_, canvas_, nullptr, &box);
+    SDL_RenderPresent(renderer_);
+    if (!vsync_) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        const Micros left = framePeriod - secondsToMicros(spent);
+        if (left > 1000) SDL_Delay(static_cast<Uint32>(left / 1000));
+    }
+}
+
+bool GameWindow::captureCanvas(const std::string& file, std::string& error) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, canvasW, canvasH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderTarget(renderer_, canvas_);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const bool saved = read ? savePng(shot, file, error) : false;
+    if (!read) error = std::string("cannot read the screen back: ") + SDL_GetError();
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+void GameWindow::finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (scene_ == nullptr) return;  // never opened: the game did not run here
+    engine_.quit();
+    engine_.screenshotHook = nullptr;
+    SoundDevice::instance().close();
+}
+
+int runWindowed(Engine& engine, const WindowOptions& options) {
+    GameWindow window(engine, options);
+    std::string error;
+    if (!window.open(error)) {
+        std::cerr << "nightcell: " << error << ".\n"
+                  << "  Without a display, run the game headless: nightcell --headless [--play SCRIPT]\n";
+        return 2;
+    }
+    while (window.runOnce()) {
+    }
+    return 0;
 }
 
 }  // namespace engine

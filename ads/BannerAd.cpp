@@ -1,0 +1,3 @@
+#include "ads/BannerAd.h"
+
+NC_METHODS(BannerAd)

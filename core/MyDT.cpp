@@ -1,0 +1,7 @@
+#include "core/MyDT.h"
+
+namespace MyLib {
+
+NC_METHODS(MyDT)
+
+}  // namespace MyLib

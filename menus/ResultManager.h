@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+// The chapter result: a clear sound, an interstitial request, the stage-clear
+// logo, then the buttons to play the next chapter or a chosen one, or to leave.
+class ResultManager : public engine::Component {
+    NC_COMPONENT(ResultManager, engine::Component)
+public:
+    static constexpr float logoDelaySeconds = 1.0f;
+    static constexpr double logoToButtonsSeconds = 1.0;
+
+    engine::Ref<engine::GameObject> goAllNonActive;
+    bool bMoveSceneFlg = false;
+    engine::Ref<engine::GameObject> goStageClearLogo;
+    engine::Ref<engine::GameObject> goBtn;
+    engine::Ref<engine::GameObject> goFadeOut;
+
+    void readFields(engine::Fields& fields) override;
+    void onStart() override;
+
+    // args[0] names the scene; "Game" plays the chapter after the one cleared.
+    void startScene(const engine::Args& args);
+    // args[0] is the chapter to play.
+    void startStg(const engine::Args& args);
+    engine::Routine scLogoEffect(float seconds);
+    engine::Routine scFadeIn(std::string sceneName);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "stage/StgBase.h"
+
+namespace scenes {
+
+// Chapter 2: its story comes with its own issue; for now it loads its talk table.
+class Stg2 : public stage::StgBase {
+    NC_COMPONENT(Stg2, stage::StgBase)
+public:
+    void StartStg() override;
+};
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "stage/StgBase.h"
+
+namespace scenes {
+
+// Ending 8: its story comes with its own issue; for now it loads its talk table.
+class ED8 : public stage::StgBase {
+    NC_COMPONENT(ED8, stage::StgBase)
+public:
+    void StartStg() override;
+};
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "stage/StgBase.h"
+
+namespace scenes {
+
+// Character profile 1: its story comes with its own issue; for now it loads its talk table.
+class Profile1 : public stage::StgBase {
+    NC_COMPONENT(Profile1, stage::StgBase)
+public:
+    void StartStg() override;
+};
+
+}  // namespace scenes

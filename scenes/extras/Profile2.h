@@ -1,0 +1,14 @@
+#pragma once
+
+#include "stage/StgBase.h"
+
+namespace scenes {
+
+// Character profile 2: its story comes with its own issue; for now it loads its talk table.
+class Profile2 : public stage::StgBase {
+    NC_COMPONENT(Profile2, stage::StgBase)
+public:
+    void StartStg() override;
+};
+
+}  // namespace scenes

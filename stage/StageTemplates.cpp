@@ -1,0 +1,168 @@
+#include "stage/StageTemplates.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include "engine/media/Resources.h"
+#include "engine/platform/NumberText.h"
+
+namespace stage {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int roomCount = 25;
+constexpr int itemCount = 19;
+constexpr int targetSceneManager = 1;
+
+// The room picture fills the canvas between the item box and the footer.
+const Json roomPosition = {0, 40, 0};
+const Json roomSize = {640, 740};
+const Json fullScreen = {640, 1136};
+
+// Close-ups whose items some chapter combines or uses.
+constexpr int combinableItems[] = {1, 2, 3, 5, 12, 14, 16};
+constexpr int usableItems[] = {6, 8};
+
+template <std::size_t Size>
+bool listed(const int (&list)[Size], int n) {
+    return std::find(std::begin(list), std::end(list), n) != std::end(list);
+}
+
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// The number after `prefix`, written exactly as the game writes it, within 1..highest.
+std::optional<int> numberAfter(std::string_view path, std::string_view prefix,
+                               std::string_view suffix, int highest, bool padded) {
+    if (path.size() < prefix.size() + suffix.size() || !path.starts_with(prefix) ||
+        !path.ends_with(suffix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits =
+        path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    const auto n = engine::parseInt(digits);
+    if (!n || *n < 1 || *n > highest) return std::nullopt;
+    if ((padded ? twoDigits(*n) : std::to_string(*n)) != digits) return std::nullopt;
+    return n;
+}
+
+Json sprite(const std::string& picture, const Json& size, int depth) {
+    return {{"type", "Sprite"}, {"picture", picture}, {"size", size}, {"depth", depth}};
+}
+
+Json button(const std::string& method, const std::vector<std::string>& args) {
+    return {
+        {"type", "BtnMng"}, {"target", targetSceneManager}, {"sMethod", method}, {"args", args}};
+}
+
+Json collider() {
+    return {{"type", "BoxCollider"}};
+}
+
+// A room's base picture; its hotspots come with the chapters.
+Json room(int view) {
+    return {{"name", "Bg" + twoDigits(view)},
+            {"position", roomPosition},
+            {"components", Json::array({sprite("Bg/Bg" + twoDigits(view), roomSize, 0)})}};
+}
+
+// Black rises over `seconds` and falls over as many again; then the fade removes itself.
+std::optional<Json> fade(std::string_view path) {
+    constexpr std::string_view prefix = "Common/FadeInOut";
+    if (!path.starts_with(prefix)) return std::nullopt;
+    const std::string_view text = path.substr(prefix.size());
+    const auto seconds = engine::parseFloat(text);
+    if (!seconds || !(*seconds > 0) || engine::shortestText(*seconds) != text) return std::nullopt;
+    const std::string name = "FadeInOut" + std::string(text);
+    Json black = sprite("UI/white", fullScreen, 100);
+    black["color"] = {0, 0, 0, 0};
+    return Json{
+        {"name", name},
+        {"components", Json::array({black,
+                                    {{"type", "TweenAlpha"},
+                                     {"from", 0},
+                                     {"to", 1},
+                                     {"duration", *seconds},
+                                     {"style", 2}},
+                                    {{"type", "DestoryObj"}}})},
+        {"children",
+         Json::array({{{"name", "Timer"},
+                       {"components", Json::array({{{"type", "TweenScale"},
+                                                    {"duration", 2 * *seconds},
+                                                    {"onFinishedTarget", name},
+                                                    {"onFinishedMethod", "destoryObj"}}})}}})},
+    };
+}
+
+Json itemIcon(int n) {
+    const std::string number = std::to_string(n);
+    Json frame = {{"name", "select"},
+                  {"tag", "ItemSelect"},
+                  {"active", false},
+                  {"components", Json::array({sprite("Item/select", {108, 108}, 11)})}};
+    return {{"name", "Item" + number + "icon"},
+            {"tag", "ItemIcon"},
+            {"components", Json::array({sprite("Item/item" + number, {100, 100}, 10), collider(),
+                                        button("selectItem", {number})})},
+            {"children", Json::array({frame})}};
+}
+
+Json closeUpButton(const std::string& name, const Json& position, const std::string& method,
+                   const std::vector<std::string>& args) {
+    return {{"name", name},
+            {"position", position},
+            {"components", Json::array({sprite("ZmItem/" + name, {160, 70}, 22), collider(),
+                                        button(method, args)})}};
+}
+
+Json itemCloseUp(int n) {
+    const std::string number = std::to_string(n);
+    Json buttons =
+        Json::array({closeUpButton("Batu", {220, 240, 0}, "destroyZmItemTalk", {number})});
+    if (listed(combinableItems, n))
+        buttons.push_back(closeUpButton("Gousei", {-120, -230, 0}, "setItemGousei", {number}));
+    if (listed(usableItems, n))
+        buttons.push_back(closeUpButton("Use", {120, -230, 0}, "setItemAction", {number}));
+    return {{"name", "ZmItem_item" + number},
+            {"tag", "ZmItem"},
+            {"position", {0, 60, 0}},
+            {"components", Json::array({sprite("ZmItem/item" + number, {520, 520}, 20)})},
+            {"children", buttons}};
+}
+
+}  // namespace
+
+void addStageTemplates(engine::Resources& resources) {
+    resources.addTemplateGenerator("Bg/Bg", [](std::string_view path) -> std::optional<Json> {
+        const auto view = numberAfter(path, "Bg/Bg", "", roomCount, true);
+        return view ? std::optional<Json>(room(*view)) : std::nullopt;
+    });
+    resources.addTemplateGenerator("Common/FadeInOut", fade);
+    resources.addTemplateGenerator("Item/item", [](std::string_view path) -> std::optional<Json> {
+        const auto n = numberAfter(path, "Item/item", "icon", itemCount, false);
+        return n ? std::optional<Json>(itemIcon(*n)) : std::nullopt;
+    });
+    resources.addTemplateGenerator(
+        "ZmItem/ZmItem_item", [](std::string_view path) -> std::optional<Json> {
+            const auto n = numberAfter(path, "ZmItem/ZmItem_item", "", itemCount, false);
+            return n ? std::optional<Json>(itemCloseUp(*n)) : std::nullopt;
+        });
+}
+
+std::vector<std::string> stageTemplatePaths() {
+    std::vector<std::string> paths;
+    for (int view = 1; view <= roomCount; ++view) paths.push_back("Bg/Bg" + twoDigits(view));
+    paths.push_back("Common/FadeInOut1");
+    for (int n = 1; n <= itemCount; ++n) {
+        paths.push_back("Item/item" + std::to_string(n) + "icon");
+        paths.push_back("ZmItem/ZmItem_item" + std::to_string(n));
+    }
+    return paths;
+}
+
+}  // namespace stage

@@ -1,0 +1,84 @@
+#include <cmath>
+#include <filesystem>
+
+#include "engine/backend/sdl/OffscreenCanvas.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/script/Send.h"
+#include "engine/ui/Sprite.h"
+#include "tests/stage/GameSceneTest.h"
+
+namespace stage_tests {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb rgbOf(std::uint32_t pixel) {
+    return {static_cast<int>(pixel >> 24), static_cast<int>((pixel >> 16) & 0xff),
+            static_cast<int>((pixel >> 8) & 0xff)};
+}
+
+Rgb rgbOf(engine::Color color) {
+    const auto byte = [](float c) { return static_cast<int>(std::lround(c * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b)};
+}
+
+::testing::AssertionResult near(Rgb seen, Rgb expected) {
+    constexpr int tolerance = 3;
+    if (std::abs(seen.r - expected.r) <= tolerance && std::abs(seen.g - expected.g) <= tolerance &&
+        std::abs(seen.b - expected.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "saw (" << seen.r << ", " << seen.g << ", " << seen.b << "), expected (" << expected.r
+           << ", " << expected.g << ", " << expected.b << ")";
+}
+
+class ScreenshotTest : public GameSceneTest {
+protected:
+    // A canvas point (origin at the centre, y up).
+    Rgb at(float x, float y) {
+        return rgbOf(canvas_.pixel(static_cast<int>(x + 320), static_cast<int>(568 - y)));
+    }
+    static Rgb placeholder(const char* path) {
+        return rgbOf(engine::SceneRenderer::placeholderColor(path));
+    }
+
+    engine::OffscreenCanvas canvas_;
+};
+
+TEST_F(ScreenshotTest, ViewOneShowsTheRoomTheFooterTwoItemsAndTheGauge) {
+    ASSERT_TRUE(canvas_.valid());
+    playChapterOneOn(1);
+    for (const char* id : {"item1", "item2"}) {
+        engine::send(sceneManager(), "ctrlGetItem", engine::Args{id});
+        stage()->destroyZmItem();
+    }
+    manager().powerGaugeSprite->setFillAmount(0.4f);
+    driver().stepFrame();
+
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "nightcell-game-view1.png";
+    std::filesystem::remove(file);
+    engine::installHeadlessDrawing(engine());
+    std::string error;
+    ASSERT_TRUE(engine().screenshotHook(file.string(), error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+
+    canvas_.draw(engine());
+    EXPECT_TRUE(near(at(-280, -300), placeholder("Bg/Bg01"))) << "the room";
+    EXPECT_TRUE(near(at(-170, -340), {20, 20, 28})) << "the footer bar";
+    EXPECT_TRUE(near(at(-250, -390), placeholder("UI/Common#footer_prev")))
+        << "its previous button";
+    EXPECT_TRUE(near(at(-228.68f + 40, 462 + 40), placeholder("Item/item1")))
+        << "item 1 in the first slot";
+    EXPECT_TRUE(near(at(-112.66f + 40, 462 + 40), placeholder("Item/item2")))
+        << "item 2 in the second";
+    EXPECT_TRUE(near(at(-0.3f + 40, 462 + 40), {30, 30, 40})) << "the third slot is empty";
+    EXPECT_TRUE(near(at(-100, 534), {200, 30, 40})) << "the filled part of the gauge";
+    EXPECT_TRUE(near(at(150, 534), {40, 20, 20})) << "its empty part";
+}
+
+}  // namespace
+}  // namespace stage_tests

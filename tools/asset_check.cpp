@@ -1,0 +1,293 @@
+// Checks the game's assets before anyone plays them: every scene and template
+// builds, every template, atlas, sprite name, tag and method name they refer
+// to exists, and every talk table has CR LF line ends and full rows.
+//
+//   asset_check [ASSETS_DIR]      exit 0 when clean, 1 with one line per problem
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/MyCSV.h"
+#include "engine/Engine.h"
+#include "engine/media/Atlas.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneBuilder.h"
+#include "stage/EndingArchiveTemplates.h"
+#include "stage/StageTemplates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// Cells the talk window reads on every line.
+constexpr std::size_t talkCellsPerRow = 15;
+
+// Tags the game's code looks objects up by; some scene or template must carry each.
+const std::vector<std::string> tagsTheCodeNeeds = {"AppManager", "SceneManager", "ItemIcon",
+                                                   "ItemSelect", "ZmItem"};
+
+// Button target kinds that find their object by tag.
+std::string tagOfTarget(int target) {
+    switch (target) {
+        case 0:
+            return "AppManager";
+        case 1:
+            return "SceneManager";
+        case 2:
+            return "SocialManager";
+        case 6:
+            return "BgScript";
+        default:
+            return {};
+    }
+}
+
+class AssetCheck {
+public:
+    explicit AssetCheck(engine::Engine& engine) : engine_(engine) { collectMethodNames(); }
+
+    void run() {
+        const fs::path root = engine_.resources().assetsDir();
+        for (const fs::path& file : filesUnder(root, ".json")) {
+            const std::string relative = fs::relative(file, root).generic_string();
+            if (relative.ends_with(".atlas.json")) continue;
+            const std::string path =
+                relative.substr(0, relative.size() - std::string(".json").size());
+            if (path.starts_with("Scenes/")) {
+                checkScene(path.substr(std::string("Scenes/").size()));
+            } else {
+                checkTemplate(path);
+            }
+        }
+        for (const std::string& path : stage::stageTemplatePaths()) checkTemplate(path);
+        for (const std::string& path : stage::endingAndArchiveTemplatePaths()) checkTemplate(path);
+        for (const fs::path& file : filesUnder(root / "CSV", ".csv")) checkTalkTable(file);
+        checkTags();
+    }
+
+    const std::vector<std::string>& problems() const { return problems_; }
+    const std::set<std::string>& placeholders() const { return placeholders_; }
+
+private:
+    static std::vector<fs::path> filesUnder(const fs::path& dir, const std::string& extension) {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) return files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+            if (entry.is_regular_file() && entry.path().string().ends_with(extension))
+                files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    // Every method name any registered component answers to.
+    void collectMethodNames() {
+        for (const std::string& type : engine::ComponentRegistry::names()) {
+            if (auto component = engine::ComponentRegistry::create(type))
+                components_.push_back(std::move(component));
+        }
+    }
+
+    bool someComponentHas(const std::string& method) const {
+        return std::any_of(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c->methods().find(method) != nullptr; });
+    }
+
+    void problem(const std::string& where, const std::string& what) {
+        problems_.push_back(where + ": " + what);
+    }
+
+    void checkScene(const std::string& name) {
+        if (std::string error = engine::SceneBuilder::check(engine_, name, true); !error.empty()) {
+            problem("Scenes/" + name, error);
+            return;
+        }
+        const auto doc = engine_.resources().loadScene(name);
+        for (const Json& object : (*doc)["objects"]) walk(object, "Scenes/" + name);
+    }
+
+    void checkTemplate(const std::string& path) {
+        if (!checkedTemplates_.insert(path).second) return;
+        if (std::string error = engine::SceneBuilder::check(engine_, path, false); !error.empty()) {
+            problem(path, error);
+            return;
+        }
+        walk(*engine_.resources().loadTemplate(path), path);
+    }
+
+    // The array under `key`, or an empty one; a reference into the document either way.
+    static const Json& listAt(const Json& object, const char* key) {
+        static const Json none = Json::array();
+        return object.contains(key) && object[key].is_array() ? object[key] : none;
+    }
+
+    void walk(const Json& object, const std::string& file) {
+        const std::string where = file + " (" + object.value("name", std::string("?")) + ")";
+        if (object.contains("tag")) tagsCarried_.insert(object["tag"].get<std::string>());
+        if (object.contains("template")) checkTemplate(object["template"].get<std::string>());
+        const Json& components = listAt(object, "components");
+        const Json* sprite = nullptr;
+        for (const Json& component : components) {
+            if (component.value("type", std::string()) == "Sprite") sprite = &component;
+        }
+        for (const Json& component : components) checkComponent(component, sprite, where);
+        for (const Json& child : listAt(object, "children")) walk(child, file);
+    }
+
+    void checkComponent(const Json& component, const Json* sprite, const std::string& where) {
+        const std::string type = component.value("type", std::string());
+        if (type == "Sprite") checkSprite(component, where);
+        if (type == "SpriteAnimation" && sprite != nullptr) checkFrames(component, *sprite, where);
+        if (type == "BtnMng") {
+            checkMethod(component.value("sMethod", std::string()), where);
+            if (std::string tag = tagOfTarget(component.value("target", 0)); !tag.empty())
+                tagsTargeted_.insert(tag);
+        }
+        if (type == "Button") checkMethod(component.value("method", std::string()), where);
+        if (component.contains("onFinishedMethod"))
+            checkMethod(component["onFinishedMethod"].get<std::string>(), where);
+        if (type == "GameManager") checkCharacterAtlases(component, where);
+    }
+
+    void checkMethod(const std::string& method, const std::string& where) {
+        if (!method.empty() && !someComponentHas(method))
+            problem(where, "no component answers to method \"" + method + "\"");
+    }
+
+    std::shared_ptr<const engine::Atlas> atlasAt(const std::string& path,
+                                                 const std::string& where) {
+        auto atlas = engine::loadAtlas(path);
+        if (!atlas) problem(where, "no atlas \"" + path + "\"");
+        return atlas;
+    }
+
+    void checkSprite(const Json& sprite, const std::string& where) {
+        const std::string atlasPath = sprite.value("atlas", std::string());
+        const std::string name = sprite.value("spriteName", std::string());
+        if (atlasPath.empty()) {
+            notePicture(sprite.value("picture", std::string()));
+            return;
+        }
+        auto atlas = atlasAt(atlasPath, where);
+        if (atlas) notePicture(atlas->picture());
+        if (atlas && !name.empty() && atlas->find(name) == nullptr) {
+            problem(where, "atlas \"" + atlasPath + "\" has no sprite \"" + name + "\"");
+        }
+    }
+
+    // Pictures may be missing while the art is not done: they draw as labelled boxes.
+    void notePicture(const std::string& picture) {
+        if (picture.empty()) return;
+        if (!engine_.resources().locate(picture, {".png", ".jpg", ".jpeg", ".bmp"}))
+            placeholders_.insert(picture);
+    }
+
+    void checkFrames(const Json& animation, const Json& sprite, const std::string& where) {
+        const std::string atlasPath = sprite.value("atlas", std::string());
+        const auto frames = animation.value("frames", std::vector<std::string>{});
+        if (atlasPath.empty() || frames.empty()) return;
+        auto atlas = atlasAt(atlasPath, where);
+        for (const std::string& frame : frames) {
+            if (atlas && atlas->find(frame) == nullptr)
+                problem(where, "atlas \"" + atlasPath + "\" has no frame \"" + frame + "\"");
+        }
+    }
+
+    // The character pictures the talk lines name live in these atlases.
+    void checkCharacterAtlases(const Json& manager, const std::string& where) {
+        for (const auto& [key, value] : manager.items()) {
+            if (!key.starts_with("charaAtlas") && !key.starts_with("iconAtlas")) continue;
+            const std::string number = key.substr(key.find_first_of("0123456789"));
+            const std::string prefix = key.starts_with("chara") ? "chara" : "w_chara";
+            auto atlas = atlasAt(value.get<std::string>(), where);
+            if (atlas && atlas->namesStartingWith(prefix + number + "_eye_").empty()) {
+                problem(where, key + " \"" + value.get<std::string>() + "\" has no eye frames");
+            }
+        }
+    }
+
+    void checkTalkTable(const fs::path& file) {
+        const std::string where = "CSV/" + file.filename().string();
+        bool ok = false;
+        const std::string text = engine::readFileBytes(file, ok);
+        if (!ok) {
+            problem(where, "cannot be read");
+            return;
+        }
+        std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        int lineNumber = 0;
+        while (start < text.size()) {
+            ++lineNumber;
+            const std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) {
+                problem(where + ":" + std::to_string(lineNumber),
+                        "the last line does not end in CR LF");
+                return;
+            }
+            if (end == start || text[end - 1] != '\r')
+                problem(where + ":" + std::to_string(lineNumber), "line ends in LF without CR");
+            const std::string_view line(text.data() + start, end - start);
+            // With its CR the line ends its last cell, so an empty last column still counts.
+            const std::size_t cells = MyLib::MyCSV::SplitCsvLine(line).size();
+            if (cells < talkCellsPerRow) {
+                problem(where + ":" + std::to_string(lineNumber),
+                        std::to_string(cells) + " cells, the talk window reads " +
+                            std::to_string(talkCellsPerRow));
+            }
+            start = end + 1;
+        }
+    }
+
+    void checkTags() {
+        std::set<std::string> needed(tagsTheCodeNeeds.begin(), tagsTheCodeNeeds.end());
+        needed.insert(tagsTargeted_.begin(), tagsTargeted_.end());
+        for (const std::string& tag : needed) {
+            if (!tagsCarried_.contains(tag))
+                problem("tags", "no scene or template carries the tag \"" + tag + "\"");
+        }
+    }
+
+    engine::Engine& engine_;
+    std::vector<std::shared_ptr<engine::Component>> components_;
+    std::set<std::string> checkedTemplates_;
+    std::set<std::string> tagsCarried_;
+    std::set<std::string> tagsTargeted_;
+    std::vector<std::string> problems_;
+    std::set<std::string> placeholders_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string assets = argc > 1 ? argv[1] : NIGHTCELL_SOURCE_ASSETS;
+    if (!fs::is_directory(assets)) {
+        std::cerr << "asset_check: no assets folder " << assets << '\n';
+        return 2;
+    }
+    engine::Log::setLevel(engine::LogLevel::Silent);
+    engine::Engine engine(engine::EngineOptions{assets, {}, 1});
+    stage::addStageTemplates(engine.resources());
+    stage::addEndingAndArchiveTemplates(engine.resources());
+    AssetCheck check(engine);
+    check.run();
+    for (const std::string& line : check.problems()) std::cout << line << '\n';
+    if (!check.placeholders().empty()) {
+        std::cout << "note: " << check.placeholders().size()
+                  << " picture(s) still drawn as placeholders\n";
+    }
+    if (!check.problems().empty()) {
+        std::cout << check.problems().size() << " problem(s) in " << assets << '\n';
+        return 1;
+    }
+    std::cout << "assets clean: " << assets << '\n';
+    return 0;
+}

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Writes the placeholder sounds under assets/Audio/ as short WAV files.
+
+Every sound the game registers needs a clip at "Audio/" plus its name. Until
+real sounds exist, each name gets a generated tone, chime, noise burst, drone
+or silence from the table below. The output is the same on every run, so the
+files only change when the table does. Add a row for each new name.
+
+    tools/make_sounds.py            # writes into assets/Audio next to this folder
+    tools/make_sounds.py --out DIR  # writes somewhere else
+"""
+
+import argparse
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+RATE = 22050
+PEAK = 0.5  # of full scale, so placeholders never clip or blast
+
+# name: (seconds, recipe, parameters)
+#   tone     (hz, decay per second)          a plucked note
+#   sweep    (from hz, to hz)                a glide, for starts and alarms
+#   chime    ((hz, ...), seconds per note)   notes one after another
+#   noise    (decay per second, seed)        a burst, for knocks and locks
+#   drone    ((hz, ...), wobble hz)          a held chord for looping music
+#   silence  ()
+SOUNDS = {
+    # menus
+    "bgm_title": (6.0, "drone", ((110.0, 130.8, 164.8), 0.25)),
+    "bgm_stageselect": (6.0, "drone", ((98.0, 123.5, 146.8), 0.5)),
+    "button": (0.12, "tone", (880.0, 30.0)),
+    "cancel": (0.15, "sweep", (660.0, 330.0)),
+    "start": (1.2, "sweep", (220.0, 880.0)),
+    "message": (0.6, "chime", ((784.0, 1046.5), 0.3)),
+    "clear": (1.5, "chime", ((523.3, 659.3, 784.0, 1046.5), 0.3)),
+    "gameover": (3.0, "chime", ((220.0, 207.7, 196.0, 146.8), 0.75)),
+    "kagi": (0.35, "noise", (14.0, 7)),
+}
+
+
+def envelope(i, count):
+    """Short ramps at both ends, so no clip starts or stops with a click."""
+    ramp = min(count // 2, int(RATE * 0.005))
+    if ramp == 0:
+        return 1.0
+    return min(1.0, i / ramp, (count - 1 - i) / ramp)
+
+
+def tone(count, hz, decay):
+    return [math.sin(2 * math.pi * hz * i / RATE) * math.exp(-decay * i / RATE) for i in range(count)]
+
+
+def sweep(count, start_hz, end_hz):
+    samples, phase = [], 0.0
+    for i in range(count):
+        hz = start_hz + (end_hz - start_hz) * i / max(1, count - 1)
+        phase += 2 * math.pi * hz / RATE
+        samples.append(math.sin(phase) * (1.0 - 0.6 * i / count))
+    return samples
+
+
+def chime(count, notes, note_seconds):
+    per_note = max(1, int(note_seconds * RATE))
+    samples = []
+    for i in range(count):
+        hz = notes[min(i // per_note, len(notes) - 1)]
+        t = (i % per_note) / RATE
+        samples.append(math.sin(2 * math.pi * hz * i / RATE) * math.exp(-4.0 * t))
+    return samples
+
+
+def noise(count, decay, seed):
+    draw = random.Random(seed)
+    return [draw.uniform(-1.0, 1.0) * math.exp(-decay * i / RATE) for i in range(count)]
+
+
+def drone(count, chord, wobble_hz):
+    samples = []
+    for i in range(count):
+        t = i / RATE
+        level = 0.75 + 0.25 * math.sin(2 * math.pi * wobble_hz * t)
+        value = sum(math.sin(2 * math.pi * hz * t) for hz in chord) / len(chord)
+        samples.append(value * level)
+    return samples
+
+
+def silence(count):
+    return [0.0] * count
+
+
+RECIPES = {"tone": tone, "sweep": sweep, "chime": chime, "noise": noise, "drone": drone, "silence": silence}
+
+
+def render(seconds, recipe, parameters):
+    count = int(seconds * RATE)
+    samples = RECIPES[recipe](count, *parameters)
+    frames = bytearray()
+    for i, value in enumerate(samples):
+        level = max(-1.0, min(1.0, value * PEAK * envelope(i, count)))
+        frames += struct.pack("<h", int(round(level * 32767)))
+    return bytes(frames)
+
+
+def write_wav(path, frames):
+    """Writes the file only when its bytes change."""
+    temporary = path + ".tmp"
+    with wave.open(temporary, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(frames)
+    with open(temporary, "rb") as made:
+        new = made.read()
+    old = None
+    if os.path.exists(path):
+        with open(path, "rb") as existing:
+            old = existing.read()
+    if old == new:
+        os.remove(temporary)
+        return False
+    os.replace(temporary, path)
+    return True
+
+
+def main(argv):
+    default_out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Audio")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=default_out, help="folder for the WAV files")
+    options = parser.parse_args(argv)
+    os.makedirs(options.out, exist_ok=True)
+    changed = 0
+    for name, (seconds, recipe, parameters) in sorted(SOUNDS.items()):
+        if write_wav(os.path.join(options.out, name + ".wav"), render(seconds, recipe, parameters)):
+            changed += 1
+            print("wrote", name + ".wav")
+    print(f"{len(SOUNDS)} sounds, {changed} written")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
