@@ -31,7 +31,7 @@ bool listed(const char* const (&list)[Size], std::string_view name) {
 // A found piece fills the screen; a tap anywhere puts it away.
 Json archiveCloseUp(const std::string& piece) {
     return {{"name", "ZmArchiveItem" + piece},
-            {"components", Json::array({{{"type", "Panel"}, {"depth", 80}},
+            {"components", Json::array({{{"type", "Panel"}, {"depth", 45}},
                                         {{"type", "Sprite"},
                                          {"picture", "Archive/ZmArchiveItem" + piece},
                                          {"size", fullScreen}},

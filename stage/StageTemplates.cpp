@@ -7,6 +7,7 @@
 
 #include "engine/media/Resources.h"
 #include "engine/platform/NumberText.h"
+#include "stage/EndingArchiveTemplates.h"
 
 namespace stage {
 
@@ -152,6 +153,7 @@ void addStageTemplates(engine::Resources& resources) {
             const auto n = numberAfter(path, "ZmItem/ZmItem_item", "", itemCount, false);
             return n ? std::optional<Json>(itemCloseUp(*n)) : std::nullopt;
         });
+    addEndingAndArchiveTemplates(resources);
 }
 
 std::vector<std::string> stageTemplatePaths() {

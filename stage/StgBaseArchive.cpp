@@ -1,7 +1,6 @@
 #include "core/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/ui/Sprite.h"
-#include "stage/EndingArchiveTemplates.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
 #include "stage/StageSupport.h"
@@ -63,7 +62,6 @@ void StgBase::ctrlGetArchive(const Args& args) {
     playSound("item");
     if (GameManager* manager = gameManager.get()) setShown(manager->footerBtns, false);
     if (bgObj) setShown(bgObj->findChild("kakusiItem"), false);
-    addEndingAndArchiveTemplates(engine::Engine::current().resources());
     if (ItemManager* items = itemManager.get()) setBottomObj("Archive/ZmArchiveItem" + piece, items->goZmItem);
 }
 

@@ -4,7 +4,6 @@
 #include "core/SaveKeys.h"
 #include "engine/Engine.h"
 #include "engine/ui/Sprite.h"
-#include "stage/EndingArchiveTemplates.h"
 #include "stage/GameManager.h"
 #include "stage/StageSupport.h"
 #include "stage/StgBase.h"
@@ -198,7 +197,6 @@ Routine StgBase::showLogoTitleWhite(std::string picture) {
     co_await engine::waitSeconds(3.1);
     setBottomObj("Common/Ending", endingObj);
     support::destroyObject(bgObj);
-    addEndingAndArchiveTemplates(engine::Engine::current().resources());
     setBottomObj("Gallery/" + picture);
     co_await engine::waitSeconds(3.1);
     co_await engine::waitSeconds(1);

@@ -25,8 +25,8 @@ namespace {
 
 // Columns of a talk line.
 constexpr std::size_t textColumn = 0;
-constexpr std::size_t speakerColumn = 2;
 constexpr std::size_t charaColumn = 1;
+constexpr std::size_t speakerColumn = 2;
 constexpr std::size_t bodyColumn = 3;
 constexpr std::size_t faceColumn = 4;
 constexpr std::size_t displayColumn = 5;

@@ -276,7 +276,6 @@ int main(int argc, char** argv) {
     engine::Log::setLevel(engine::LogLevel::Silent);
     engine::Engine engine(engine::EngineOptions{assets, {}, 1});
     stage::addStageTemplates(engine.resources());
-    stage::addEndingAndArchiveTemplates(engine.resources());
     AssetCheck check(engine);
     check.run();
     for (const std::string& line : check.problems()) std::cout << line << '\n';

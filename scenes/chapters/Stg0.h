@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// The prologue: its story comes with its own issue; for now it loads its talk table.
+// The prologue; for now it only loads its talk table.
 class Stg0 : public stage::StgBase {
     NC_COMPONENT(Stg0, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Chapter 1: its story comes with its own issue; for now it loads its talk table.
+// Chapter 1; for now it only loads its talk table.
 class Stg1 : public stage::StgBase {
     NC_COMPONENT(Stg1, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Chapter 2: its story comes with its own issue; for now it loads its talk table.
+// Chapter 2; for now it only loads its talk table.
 class Stg2 : public stage::StgBase {
     NC_COMPONENT(Stg2, stage::StgBase)
 public:

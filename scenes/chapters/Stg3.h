@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Chapter 3: its story comes with its own issue; for now it loads its talk table.
+// Chapter 3; for now it only loads its talk table.
 class Stg3 : public stage::StgBase {
     NC_COMPONENT(Stg3, stage::StgBase)
 public:

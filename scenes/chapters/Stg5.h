@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Chapter 5: its story comes with its own issue; for now it loads its talk table.
+// Chapter 5; for now it only loads its talk table.
 class Stg5 : public stage::StgBase {
     NC_COMPONENT(Stg5, stage::StgBase)
 public:

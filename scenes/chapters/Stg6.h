@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Chapter 6: its story comes with its own issue; for now it loads its talk table.
+// Chapter 6; for now it only loads its talk table.
 class Stg6 : public stage::StgBase {
     NC_COMPONENT(Stg6, stage::StgBase)
 public:

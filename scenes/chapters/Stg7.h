@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Chapter 7: its story comes with its own issue; for now it loads its talk table.
+// Chapter 7; for now it only loads its talk table.
 class Stg7 : public stage::StgBase {
     NC_COMPONENT(Stg7, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Ending 1: its story comes with its own issue; for now it loads its talk table.
+// Ending 1; for now it only loads its talk table.
 class ED1 : public stage::StgBase {
     NC_COMPONENT(ED1, stage::StgBase)
 public:

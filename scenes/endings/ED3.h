@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Ending 3: its story comes with its own issue; for now it loads its talk table.
+// Ending 3; for now it only loads its talk table.
 class ED3 : public stage::StgBase {
     NC_COMPONENT(ED3, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Ending 4: its story comes with its own issue; for now it loads its talk table.
+// Ending 4; for now it only loads its talk table.
 class ED4 : public stage::StgBase {
     NC_COMPONENT(ED4, stage::StgBase)
 public:

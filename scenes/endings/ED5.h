@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Ending 5: its story comes with its own issue; for now it loads its talk table.
+// Ending 5; for now it only loads its talk table.
 class ED5 : public stage::StgBase {
     NC_COMPONENT(ED5, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Ending 6: its story comes with its own issue; for now it loads its talk table.
+// Ending 6; for now it only loads its talk table.
 class ED6 : public stage::StgBase {
     NC_COMPONENT(ED6, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Ending 7: its story comes with its own issue; for now it loads its talk table.
+// Ending 7; for now it only loads its talk table.
 class ED7 : public stage::StgBase {
     NC_COMPONENT(ED7, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Ending 8: its story comes with its own issue; for now it loads its talk table.
+// Ending 8; for now it only loads its talk table.
 class ED8 : public stage::StgBase {
     NC_COMPONENT(ED8, stage::StgBase)
 public:

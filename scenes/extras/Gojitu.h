@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// The epilogue: its story comes with its own issue; for now it loads its talk table.
+// The epilogue; for now it only loads its talk table.
 class Gojitu : public stage::StgBase {
     NC_COMPONENT(Gojitu, stage::StgBase)
 public:

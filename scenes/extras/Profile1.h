@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Character profile 1: its story comes with its own issue; for now it loads its talk table.
+// Character profile 1; for now it only loads its talk table.
 class Profile1 : public stage::StgBase {
     NC_COMPONENT(Profile1, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Character profile 2: its story comes with its own issue; for now it loads its talk table.
+// Character profile 2; for now it only loads its talk table.
 class Profile2 : public stage::StgBase {
     NC_COMPONENT(Profile2, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Character profile 3: its story comes with its own issue; for now it loads its talk table.
+// Character profile 3; for now it only loads its talk table.
 class Profile3 : public stage::StgBase {
     NC_COMPONENT(Profile3, stage::StgBase)
 public:

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// Character profile 4: its story comes with its own issue; for now it loads its talk table.
+// Character profile 4; for now it only loads its talk table.
 class Profile4 : public stage::StgBase {
     NC_COMPONENT(Profile4, stage::StgBase)
 public:

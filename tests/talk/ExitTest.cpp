@@ -43,6 +43,10 @@ struct ClearCase {
     bool expectedPrologueFlag;
 };
 
+void PrintTo(const ClearCase& c, std::ostream* out) {
+    *out << "stored " << c.storedClear << ", chapter " << c.chapter;
+}
+
 class ResultExitTest : public ExitTest, public testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ResultExitTest, RecordsTheClearedChapterAfterTheFade) {
@@ -208,6 +212,10 @@ struct TrueEndCase {
     int panelAfter;
     double titleButtonAt;
 };
+
+void PrintTo(const TrueEndCase& c, std::ostream* out) {
+    *out << "Review " << c.review << ", gojitudanPanel " << c.epiloguePanel;
+}
 
 class TrueEndingLogoTest : public ExitTest, public testing::WithParamInterface<TrueEndCase> {};
 

@@ -23,7 +23,7 @@ protected:
         stage().chkPower(gauge());
     }
     engine::TweenScale& heart() {
-        return *engine().findIncludingInactive("PowerGauge/PowerGaugeHart")->getComponent<engine::TweenScale>();
+        return *engine().findIncludingInactive("PowerGaugeObj/PowerGaugeHart")->getComponent<engine::TweenScale>();
     }
     int count(const std::string& name) {
         int found = 0;
@@ -184,7 +184,7 @@ TEST_F(GaugeTest, AScareAtThreeQuartersEndsInTheGameOverTalk) {
     stage().startRoutine("scAdViewPanel");
     ASSERT_TRUE(shown("MiddleObj/MessagePanel(Clone)"));
     EXPECT_EQ(spriteName("MessagePanel(Clone)/moji"), "message_2");
-    EXPECT_TRUE(shown("PowerGauge/ExpTika"));
+    EXPECT_TRUE(shown("PowerGaugeObj/ExpTika"));
     EXPECT_EQ(gauge(), 1.0f);
     EXPECT_EQ(stage().gameOverTalks, 0) << "the jump is judged a second later";
     driver().advance(1.0);
@@ -192,7 +192,7 @@ TEST_F(GaugeTest, AScareAtThreeQuartersEndsInTheGameOverTalk) {
     EXPECT_TRUE(stage().bGameOverVideo);
     driver().advance(3.05);
     EXPECT_FALSE(shown("MessagePanel(Clone)"));
-    EXPECT_FALSE(shown("PowerGauge/ExpTika"));
+    EXPECT_FALSE(shown("PowerGaugeObj/ExpTika"));
     EXPECT_FALSE(stage().isOdokasi);
     EXPECT_FALSE(shown("FooterBtns")) << "the game is over: the footer stays away";
 }
@@ -213,7 +213,7 @@ protected:
         stage().setFooterBtnParamOpt();
     }
     void moveByFooter() {
-        ASSERT_EQ(driver().tap("FooterA"), "");
+        ASSERT_EQ(driver().tap("FooterBtnA"), "");
         driver().advance(0.35);
     }
 };

@@ -27,20 +27,20 @@ protected:
         return found;
     }
 
-    static constexpr engine::Vec2 footerA{-240, -440};
+    engine::Vec2 footer() { return centreOf("FooterBtnA"); }
 };
 
 TEST_F(PopUpTest, TheContinueChoiceComesAfterTwoSecondsOfSwallowedTaps) {
     stage().startRoutine("setPopUp", std::string("continue"));
     ASSERT_TRUE(shown("MiddleObj/PopUpGameOver(Clone)"));
     EXPECT_FALSE(shown("PopUpGameOver(Clone)/PopSet"));
-    EXPECT_EQ(tapped(footerA), "TouchGuard");
+    EXPECT_EQ(tapped(footer()), "TouchGuard");
     driver().advance(1.95);
-    EXPECT_EQ(tapped(footerA), "TouchGuard");
+    EXPECT_EQ(tapped(footer()), "TouchGuard");
     driver().advance(0.1);
     EXPECT_FALSE(shown("TouchGuard"));
     EXPECT_TRUE(shown("PopUpGameOver(Clone)/PopSet"));
-    EXPECT_EQ(tapped(footerA), "GameOverShade") << "the pop-up itself still covers the room";
+    EXPECT_EQ(tapped(footer()), "GameOverShade") << "the pop-up itself still covers the room";
 
     ASSERT_EQ(driver().tap("PopUpGameOver(Clone)/PopSet/continue"), "");
     EXPECT_FALSE(shown("PopUpGameOver(Clone)"));
@@ -163,7 +163,7 @@ TEST_F(PopUpTest, AQuestionBlocksTheRoomAndReplacesAnOpenOne) {
     ASSERT_TRUE(shown("MiddleObj/QuestionFixture(Clone)"));
     EXPECT_EQ(stage().questionObj.get(), engine().find("QuestionFixture(Clone)"));
     EXPECT_EQ(stage().answerBindings, 1);
-    EXPECT_EQ(tapped(footerA), "QuestionBack") << "the blocker behind the answers";
+    EXPECT_EQ(tapped(footer()), "QuestionBack") << "the blocker behind the answers";
     EXPECT_EQ(tapped({0, 100}), "Ans1");
 
     stage().setQuiestion("Fixture");

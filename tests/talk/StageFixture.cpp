@@ -7,9 +7,11 @@
 #include "core/AppManager.h"
 #include "core/MyCSV.h"
 #include "engine/media/Resources.h"
-#include "engine/scene/SceneBuilder.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
+#include "stage/TypingText.h"
 
 NC_METHODS(TalkStage)
 
@@ -42,17 +44,29 @@ void StageTest::SetUp() {
     // The shared services of the start-up scene, without its move to the title.
     ASSERT_TRUE(engine().loadSceneNow("Init"));
     engine().destroy(engine().find("InitScene"));
-    // No chapter script of the game: the test's own stage takes its place.
+    // The game scene with no chapter script of the game: the test's own stage takes its place.
     AppManager::instance()->iStgNum = 8;
-    auto scene = std::make_shared<const nlohmann::json>(nlohmann::json::parse(readFixture("Game.json")));
-    engine::SceneBuilder(engine()).buildScene(scene, "talk/Game.json");
+    ASSERT_TRUE(engine().loadSceneNow("Game"));
     driver().stepFrame();
     stage_ = engine().find("SceneManager")->addComponent<TalkStage>();
     driver().stepFrame();
     AppManager::instance()->iStgNum = 1;
+    // As a chapter's opening leaves the scene: the guard lifted, the typer at a
+    // speed that is no whole number of frames.
+    manager().touchGuard->setActive(false);
+    auto* typer = manager().talkTextObj->getComponent<stage::TypingText>();
+    typer->fInterval = typer->fSpeedB = 0.03f;
 }
 
 stage::GameManager& StageTest::manager() { return *stage_->gameManager; }
+
+engine::Vec2 StageTest::centreOf(const std::string& name) {
+    engine::GameObject* object = engine().findIncludingInactive(name);
+    const auto* collider = object != nullptr ? object->getComponent<engine::BoxCollider>() : nullptr;
+    const auto rect = collider != nullptr ? engine::colliderRect(*collider) : std::nullopt;
+    EXPECT_TRUE(rect.has_value()) << name << " has no collider";
+    return rect ? rect->center() : engine::Vec2{};
+}
 
 // Shown on screen: active with every parent.
 bool StageTest::shown(const std::string& name) {

@@ -40,8 +40,9 @@ public:
     void setAnswerBtn() override { ++answerBindings; }
 };
 
-// The game's services and assets with a small game scene of the fixtures
-// hosting a TalkStage; the engine runs headless at 60 frames a second.
+// The game's services and its scene "Game" with a TalkStage in place of a
+// chapter script, over the game's assets; the engine runs headless at 60
+// frames a second.
 class StageTest : public testing_support::EngineTest {
 public:
     // A file of the talk fixtures.
@@ -59,6 +60,8 @@ protected:
     bool shown(const std::string& name);
     std::string spriteName(const std::string& name);
     std::string talkText();
+    // Where a tap on the object's collider lands.
+    engine::Vec2 centreOf(const std::string& name);
     float gauge();
     void setGauge(float fill);
 private:

@@ -40,30 +40,30 @@ protected:
 TEST_F(TalkWindowTest, ATwoLineTalkSpeedsUpGoesOnAndEndsWithTheEndRowOfItsLastLine) {
     stage().ctrlTalk(1, 0, true, true);
     EXPECT_TRUE(shown("TalkWindow"));
-    EXPECT_TRUE(shown("Mask"));
+    EXPECT_TRUE(shown("MaskObj"));
     EXPECT_FALSE(shown("FooterBtns"));
-    EXPECT_TRUE(shown("Skip")) << "a Next line offers the skip";
+    EXPECT_TRUE(shown("TalkWindow/SkipBtn")) << "a Next line offers the skip";
     driver().stepFrames(6);
     ASSERT_TRUE(typing());
     const std::string typedSoFar = talkText();
 
     stopSounds();
-    ASSERT_EQ(driver().tap("Tap"), "");
+    ASSERT_EQ(driver().tap("TalkWindow/Tap"), "");
     EXPECT_EQ(typer().fInterval, typer().fSpeedA) << "a tap while typing hurries the line";
     EXPECT_FALSE(cancelPlaying());
     EXPECT_EQ(talkText().rfind(typedSoFar, 0), 0u) << "still line 0";
     typeToEnd();
     EXPECT_EQ(talkText(), "Hello\nthere");
 
-    ASSERT_EQ(driver().tap("Tap"), "");
+    ASSERT_EQ(driver().tap("TalkWindow/Tap"), "");
     EXPECT_TRUE(cancelPlaying());
     EXPECT_EQ(stage().talkNum, 2) << "one more than the talk once its End line is bound";
-    EXPECT_FALSE(shown("Skip")) << "the End line takes the skip away";
+    EXPECT_FALSE(shown("TalkWindow/SkipBtn")) << "the End line takes the skip away";
     typeToEnd();
     EXPECT_EQ(talkText(), "Second line");
     EXPECT_TRUE(stage().endTalks.empty());
 
-    ASSERT_EQ(driver().tap("Tap"), "");
+    ASSERT_EQ(driver().tap("TalkWindow/Tap"), "");
     ASSERT_EQ(stage().endTalks.size(), 1u);
     EXPECT_EQ(stage().endTalks[0].endRow, (Args{"1", "bgm_x", "", "2", ""}));
     EXPECT_FALSE(shown("TalkWindow"));
@@ -77,7 +77,7 @@ TEST_F(TalkWindowTest, SkipOnTheFirstLineEndsTheTalkAtOnceWithTheEndRowOfTheLast
     ASSERT_TRUE(typing());
     EXPECT_EQ(manager().nameLabel->text, "カトレア");
 
-    ASSERT_EQ(driver().tap("Skip"), "");
+    ASSERT_EQ(driver().tap("TalkWindow/SkipBtn"), "");
     ASSERT_EQ(stage().endTalks.size(), 1u);
     EXPECT_EQ(stage().endTalks[0].endRow, (Args{"2", "", "2", "3", ""}));
     EXPECT_EQ(stage().talkNum, 3);
@@ -94,7 +94,7 @@ TEST_F(TalkWindowTest, ALineShownAtOnceBreaksItsLinesAndIsNoTypedTalk) {
     EXPECT_FALSE(stage().isTalking);
     driver().stepFrames(10);
     EXPECT_EQ(talkText(), "Hello\nthere");
-    ASSERT_EQ(driver().tap("Tap"), "") << "the tap is bound as for a typed line";
+    ASSERT_EQ(driver().tap("TalkWindow/Tap"), "") << "the tap is bound as for a typed line";
     typeToEnd();
     EXPECT_EQ(talkText(), "Second line");
 }
@@ -106,7 +106,7 @@ TEST_F(TalkWindowTest, AMissingTalkOrLineChangesNothing) {
         const std::string log = engine::Log::stopCapture();
         EXPECT_NE(log.find("ctrlTalk"), std::string::npos) << "talk " << talk << " line " << line;
         EXPECT_FALSE(shown("TalkWindow"));
-        EXPECT_FALSE(shown("Mask"));
+        EXPECT_FALSE(shown("MaskObj"));
         EXPECT_TRUE(shown("FooterBtns"));
         EXPECT_EQ(stage().talkNum, 0);
         EXPECT_FALSE(stage().isTalking);
@@ -121,7 +121,7 @@ TEST_F(TalkWindowTest, AnAutomaticFadeWithoutAViewStartsTheNextTalkAfterTwiceIts
     fadeAtEveryTalkEnd();
     stage().ctrlTalk(2, 0, true, true);
     driver().stepFrame();
-    ASSERT_EQ(driver().tap("Skip"), "");
+    ASSERT_EQ(driver().tap("TalkWindow/SkipBtn"), "");
     EXPECT_TRUE(eventPlayWhileFadeStarts);
     EXPECT_FALSE(stage().isEventPlay) << "the end of a talk clears it after its hook";
     EXPECT_FALSE(stage().keepStillFlg) << "the same for the still the hook meant to keep";
@@ -146,7 +146,7 @@ TEST_F(TalkWindowTest, AnAutomaticFadeWithAViewRebuildsThatViewUnderTheBlack) {
     fadeAtEveryTalkEnd();
     stage().ctrlTalk(3, 0, true, true);
     typeToEnd();
-    ASSERT_EQ(driver().tap("Tap"), "");
+    ASSERT_EQ(driver().tap("TalkWindow/Tap"), "");
     EXPECT_EQ(stage().endTalks.back().endRow, (Args{"3", "", "1.5", "4", "4"}));
     EXPECT_TRUE(shown("MiddleObj/FadeInOut1.5(Clone)"));
     driver().advance(1.45);
@@ -164,7 +164,7 @@ TEST_F(TalkWindowTest, AFadeThatIsNoNumberOrHasNoTalkToGoOnWithStartsNothing) {
     for (int talk : {5, 8}) {
         stage().ctrlTalk(talk, 0, true, true);
         typeToEnd();
-        ASSERT_EQ(driver().tap("Tap"), "");
+        ASSERT_EQ(driver().tap("TalkWindow/Tap"), "");
         driver().advance(5);
         EXPECT_FALSE(stage().isTalking) << "talk " << talk;
         EXPECT_FALSE(shown("TalkWindow")) << "talk " << talk;

@@ -96,7 +96,7 @@ TEST_F(TypingTest, ATalkStartedRightAfterASkipTypesAtTheNormalSpeed) {
     stage().ctrlTalk(threeLineTalk, 0, true, true);
     driver().stepFrames(8);
     ASSERT_TRUE(typing());
-    ASSERT_EQ(driver().tap("Skip"), "");
+    ASSERT_EQ(driver().tap("TalkWindow/SkipBtn"), "");
     EXPECT_EQ(framesPerCharacter(4), (std::vector<int>(4, 4))) << "one typing chain, not two";
 }
 
