@@ -1,26 +1,17 @@
 #include "ads/AdsBannerLayout.h"
 
-namespace {
+#include "ads/AdsManager.h"
 
-std::optional<AdsBannerLayout::Facts>& published() {
-    static std::optional<AdsBannerLayout::Facts> facts;
-    return facts;
-}
+namespace {
 
 constexpr float bannerHeight = 50;
 
 }  // namespace
 
-void AdsBannerLayout::publish(const Facts& facts) {
-    published() = facts;
-}
-
-void AdsBannerLayout::withdraw() {
-    published().reset();
-}
-
 std::optional<AdsBannerLayout::Facts> AdsBannerLayout::current() {
-    return published();
+    const AdsManager* ads = AdsManager::instance();
+    if (ads == nullptr) return std::nullopt;
+    return Facts{ads->C_DeviceInfo.fScale, ads->bAdjustBanner};
 }
 
 float AdsBannerLayout::shift(const Facts& facts, int shiftCount) {

@@ -3,9 +3,7 @@
 #include <optional>
 
 // What the layout shifts need from the ad manager: the screen scale and
-// whether a banner sizes itself. The manager publishes it when it measures
-// the screen and again when the networks are set up, and withdraws it when
-// it goes; without it there is no manager to ask.
+// whether a banner sizes itself.
 class AdsBannerLayout {
 public:
     struct Facts {
@@ -13,8 +11,7 @@ public:
         bool bAdjustBanner = false;
     };
 
-    static void publish(const Facts& facts);
-    static void withdraw();
+    // None while there is no ad manager to ask.
     static std::optional<Facts> current();
 
     // How far a user-interface object moves out of the way of an enlarged

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ads/AdsConfigAddress.h"
 #include "engine/Engine.h"
 #include "engine/backend/headless/CommandLine.h"
 #include "engine/backend/headless/Driver.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr const char* startScene = "Init";
+constexpr const char* adsUrlOption = "--ads-url";
+constexpr const char* gameUsage =
+    "  --ads-url URL the ad configuration's base address (also NIGHTCELL_ADS_URL)\n";
 
 std::string findAssets(const std::string& given, const char* argv0) {
     if (!given.empty()) return given;
@@ -28,6 +32,11 @@ void applyPlatformOptions(const engine::CommandLine& options) {
     if (options.network == "online") engine::Reachability::setMode(engine::NetworkMode::Online);
     if (options.network == "offline") engine::Reachability::setMode(engine::NetworkMode::Offline);
     if (!options.fontFile.empty()) engine::Fonts::setOverride(options.fontFile);
+}
+
+void applyGameOptions(const engine::CommandLine& options) {
+    if (const auto url = options.gameValues.find(adsUrlOption); url != options.gameValues.end())
+        AdsConfigAddress::setFromCommandLine(url->second);
 }
 
 int runHeadless(engine::Engine& engine, const engine::CommandLine& options) {
@@ -53,14 +62,15 @@ int runHeadless(engine::Engine& engine, const engine::CommandLine& options) {
 
 int main(int argc, char** argv) {
     engine::CommandLine options;
-    const std::string problem = engine::CommandLine::parse({argv + 1, argv + argc}, options);
+    const std::string problem = engine::CommandLine::parse({argv + 1, argv + argc}, options, {adsUrlOption});
     if (!problem.empty() || options.help) {
         if (!problem.empty()) std::cerr << "nightcell: " << problem << '\n';
-        std::cerr << engine::CommandLine::usage();
+        std::cerr << engine::CommandLine::usage() << gameUsage;
         return problem.empty() ? 0 : 2;
     }
     if (options.verbose) engine::Log::setLevel(engine::LogLevel::Debug);
     applyPlatformOptions(options);
+    applyGameOptions(options);
 
     engine::EngineOptions engineOptions;
     engineOptions.assetsDir = findAssets(options.assetsDir, argv[0]);

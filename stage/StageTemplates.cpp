@@ -1,6 +1,7 @@
 #include "stage/StageTemplates.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -65,11 +66,108 @@ Json collider() {
     return {{"type", "BoxCollider"}};
 }
 
-// A room's base picture; its hotspots come with the chapters.
+// ---- What the chapters find in the rooms. ----
+
+Json at(const Json& object, const Json& position, bool shown) {
+    Json placed = object;
+    placed["position"] = position;
+    if (!shown) placed["active"] = false;
+    return placed;
+}
+
+// A place the player taps; it tells the chapter its own name.
+Json hotspot(const std::string& name, const Json& position, const Json& size) {
+    return at({{"name", name},
+               {"components", Json::array({{{"type", "BoxCollider"}, {"size", size}, {"depth", 2}},
+                                           button("setBgCollider", {name})})}},
+              position, true);
+}
+
+// A hotspot drawn by its own picture, hidden until a chapter puts it there.
+Json drawnHotspot(const std::string& name, const std::string& tag, const Json& position,
+                  const Json& size) {
+    Json object = at(hotspot(name, position, size), position, false);
+    object["components"].push_back(sprite("Bg/" + name, size, 1));
+    object["tag"] = tag;
+    return object;
+}
+
+// A picture in the room that the chapters show, hide or tween.
+Json picture(const std::string& name, const Json& size, const Json& extra = Json::array()) {
+    Json components = Json::array({sprite("Bg/" + name, size, 1)});
+    for (const Json& component : extra) components.push_back(component);
+    return {{"name", name}, {"components", components}};
+}
+
+// A walkway to another room, named after the room it leads to.
+Json exitTo(int view, const Json& size) {
+    const std::string target = std::to_string(view);
+    return {{"name", "toBg" + twoDigits(view)},
+            {"components", Json::array({sprite("UI/white", size, 1), collider(),
+                                        button("fadeMoveView", {target})})}};
+}
+
+// An item lying in the room; the chapter shows it while the item was never got.
+Json pickup(int item, const Json& size, const char* tag = nullptr) {
+    const std::string id = "item" + std::to_string(item);
+    Json object = {{"name", "pick_" + id},
+                   {"components", Json::array({sprite("Item/" + id, size, 3), collider(),
+                                               button("ctrlGetItem", {id})})}};
+    if (tag != nullptr) object["tag"] = tag;
+    return object;
+}
+
+// An archive piece a later chapter hides here; never shown unless a chapter says so.
+Json hiddenArchivePiece(int piece) {
+    return {{"name", "kakusiItem"},
+            {"components", Json::array({sprite("Archive/kakusi", {70, 70}, 3), collider(),
+                                        button("ctrlGetArchive", {std::to_string(piece)})})}};
+}
+
+const Json guardTint = {{"type", "TweenColor"}, {"enabled", false}, {"from", {255, 255, 255, 255}},
+                        {"to", {120, 120, 160, 255}}, {"duration", 1.0}, {"style", 2}};
+
+// Children each room carries for every chapter that builds it, with the state
+// every chapter expects to find.
+const std::map<int, std::vector<Json>>& roomChildren() {
+    static const std::map<int, std::vector<Json>> children{
+        {1,
+         {
+             hotspot("tetugousi", {-160, 160, 0}, {260, 360}),
+             hotspot("kagami", {160, 250, 0}, {160, 140}),
+             hotspot("mado", {160, 90, 0}, {160, 120}),
+             hotspot("bed", {-170, -200, 0}, {260, 140}),
+             hotspot("moufu", {-170, -90, 0}, {220, 70}),
+             hotspot("benki", {190, -200, 0}, {160, 160}),
+             at(picture("kansyu", {220, 420}, Json::array({guardTint})), {-160, 160, 0}, false),
+             at(picture("gokan", {100, 60}), {-60, -10, 0}, false),
+             at(picture("water", {60, 60}), {-120, -10, 0}, false),
+             at(pickup(1, {80, 80}), {40, -230, 0}, false),
+             at(pickup(2, {80, 80}), {-20, -320, 0}, false),
+             at(pickup(10, {80, 80}), {40, -20, 0}, false),
+             // Taking item 12 hides everything tagged with it; the others hide their own pickup.
+             at(pickup(12, {80, 80}, "item12"), {40, -120, 0}, false),
+             at(hiddenArchivePiece(1), {260, -320, 0}, false),
+         }},
+        {2,
+         {
+             drawnHotspot("gokan", "item12", {-120, -200, 0}, {100, 60}),
+             drawnHotspot("water", "item14", {-20, -200, 0}, {60, 60}),
+             at(exitTo(4, {120, 200}), {230, 0, 0}, false),
+             at(picture("kansyu", {220, 420}, Json::array({guardTint})), {0, 100, 0}, false),
+         }},
+    };
+    return children;
+}
+
+// A room's base picture with what the chapters find in it.
 Json room(int view) {
-    return {{"name", "Bg" + twoDigits(view)},
-            {"position", roomPosition},
-            {"components", Json::array({sprite("Bg/Bg" + twoDigits(view), roomSize, 0)})}};
+    Json object = {{"name", "Bg" + twoDigits(view)},
+                   {"position", roomPosition},
+                   {"components", Json::array({sprite("Bg/Bg" + twoDigits(view), roomSize, 0)})}};
+    if (auto found = roomChildren().find(view); found != roomChildren().end())
+        object["children"] = found->second;
+    return object;
 }
 
 // Black rises over `seconds` and falls over as many again; then the fade removes itself.
@@ -131,7 +229,8 @@ Json itemCloseUp(int n) {
         buttons.push_back(closeUpButton("Use", {120, -230, 0}, "setItemAction", {number}));
     return {{"name", "ZmItem_item" + number},
             {"tag", "ZmItem"},
-            {"position", {0, 60, 0}},
+            // Clear of the talk window, so its buttons work while the item talk shows.
+            {"position", {0, 120, 0}},
             {"components", Json::array({sprite("ZmItem/item" + number, {520, 520}, 20)})},
             {"children", buttons}};
 }

@@ -1,14 +1,22 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/chapters/ChapterBase.h"
 
 namespace scenes {
 
-// The prologue; for now it only loads its talk table.
-class Stg0 : public stage::StgBase {
-    NC_COMPONENT(Stg0, stage::StgBase)
+// The prologue: the walk home, the abduction and the arrival at the mansion,
+// told by its talk table alone; the end of talk 4 clears it.
+class Stg0 : public ChapterBase {
+    NC_COMPONENT(Stg0, ChapterBase)
 public:
-    void StartStg() override;
+    Stg0();
+
+protected:
+    void prepareStart() override;
+    bool runEndCase(const std::string& talk) override;
+
+private:
+    void endPrologue();
 };
 
 }  // namespace scenes

@@ -1,18 +1,21 @@
+// Layout shifts out of the way of a banner that grew on a wide screen.
 #include <gtest/gtest.h>
 
 #include "AdsTestSupport.h"
 #include "ads/AdObjPosDown.h"
 #include "ads/AdObjPosUp.h"
-#include "ads/AdsBannerLayout.h"
+#include "ads/AdsManager.h"
 #include "engine/platform/Log.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
+const engine::ScreenFacts wideScreen{1080, 1920, 3.0f, 480, 480};   // scale 1.125
+const engine::ScreenFacts narrowScreen{640, 1136, 2.0f, 320, 320};  // scale 1
+
 class AdObjPosTest : public testing_support::EngineTest {
-protected:
+  protected:
     AdObjPosTest() : EngineTest(ads_test::assetsDir()) {}
-    ~AdObjPosTest() override { AdsBannerLayout::withdraw(); }
 
     struct Moved {
         float down, upEarly, up;
@@ -35,10 +38,19 @@ protected:
         moved.up = up->localPosition().y - 100;
         return moved;
     }
+
+    // The ad manager of a scene, on the given screen.
+    void startAds(const char* scene, const engine::ScreenFacts& screen) {
+        device_.emplace("en_US", screen);
+        ASSERT_TRUE(engine().loadSceneNow(scene));
+        ASSERT_NE(AdsManager::instance(), nullptr);
+    }
+
+    std::optional<ads_test::DeviceSetting> device_;
 };
 
 TEST_F(AdObjPosTest, objectsMoveOutOfTheWayOfAnEnlargedBanner) {
-    AdsBannerLayout::publish({1.125f, false});
+    startAds("AdsRunOff", wideScreen);
     const Moved once = shifts(1);
     EXPECT_NEAR(once.down, -11.111f, 1e-3);
     EXPECT_EQ(once.upEarly, 0) << "the upward shift waits a second";
@@ -46,15 +58,19 @@ TEST_F(AdObjPosTest, objectsMoveOutOfTheWayOfAnEnlargedBanner) {
     EXPECT_NEAR(shifts(2).up, 22.222f, 1e-3);
 }
 
-TEST_F(AdObjPosTest, nothingMovesWithoutAnEnlargedBannerOrWhenBannersSizeThemselves) {
-    for (AdsBannerLayout::Facts facts :
-         {AdsBannerLayout::Facts{1.0f, false}, AdsBannerLayout::Facts{0.5f, false},
-          AdsBannerLayout::Facts{1.125f, true}}) {
-        AdsBannerLayout::publish(facts);
-        const Moved moved = shifts(1);
-        EXPECT_EQ(moved.down, 0) << facts.fScale;
-        EXPECT_EQ(moved.up, 0) << facts.fScale;
-    }
+TEST_F(AdObjPosTest, nothingMovesOnANarrowScreen) {
+    startAds("AdsRunOff", narrowScreen);
+    const Moved moved = shifts(1);
+    EXPECT_EQ(moved.down, 0);
+    EXPECT_EQ(moved.up, 0);
+}
+
+TEST_F(AdObjPosTest, aBannerThatSizesItselfTurnsTheShiftsOff) {
+    startAds("AdsRunAdjust", wideScreen);
+    EXPECT_TRUE(AdsManager::instance()->bAdjustBanner);
+    const Moved moved = shifts(1);
+    EXPECT_EQ(moved.down, 0);
+    EXPECT_EQ(moved.up, 0);
 }
 
 TEST_F(AdObjPosTest, withoutAnAdManagerBothLogAndStay) {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "ProbeAdsManager.h"
-#include "ads/AdsBannerLayout.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsManagerBanner.h"
 
 namespace ads_test {
 
@@ -54,7 +54,18 @@ DeviceSetting::DeviceSetting(const std::string& locale, engine::ScreenFacts scre
 DeviceSetting::~DeviceSetting() {
     engine::Device::setLocaleOverride(std::nullopt);
     engine::Device::setScreen({});
-    AdsBannerLayout::withdraw();
+}
+
+std::string visibleNetworks(const AdsManagerBanner& slot) {
+    const auto& d = slot.C_DataBanner;
+    std::string shown;
+    const std::pair<const char*, const engine::Ref<BannerAd>*> banners[] = {
+        {"Nend", &d.gcNend}, {"Zucks", &d.gcZucks}, {"Adfuri", &d.auAdfuri}};
+    for (const auto& [name, banner] : banners) {
+        if (*banner && (*banner)->isShowing())
+            shown += (shown.empty() ? "" : "+") + std::string(name);
+    }
+    return shown;
 }
 
 bool pumpUntil(engine::Driver& driver, const std::function<bool()>& test, double wallSeconds) {
@@ -75,13 +86,13 @@ GameRun::GameRun(const std::filesystem::path& prefsFile, const std::string& scen
     engine_->loadSceneNow(scene);
 }
 
-ProbeAdsManager* GameRun::manager() const {
-    return ProbeAdsManager::find();
+AdsManager* GameRun::manager() const {
+    return AdsManager::instance();
 }
 
 bool GameRun::awaitHandOver() {
     return pumpUntil(*driver_,
-                     [this] { return manager() != nullptr && manager()->adAwakeCalls > 0; });
+                     [this] { return manager() != nullptr && manager()->bAdsReady(); });
 }
 
 }  // namespace ads_test

@@ -10,7 +10,8 @@
 #include "engine/backend/headless/Driver.h"
 #include "engine/platform/Device.h"
 
-class ProbeAdsManager;
+class AdsManager;
+class AdsManagerBanner;
 
 namespace ads_test {
 
@@ -48,6 +49,10 @@ public:
     ~DeviceSetting();
 };
 
+// Which network's banner of the slot is on screen: "" for none, "+" joined
+// for several.
+std::string visibleNetworks(const AdsManagerBanner& slot);
+
 // Steps frames with a little real time between them, so that answers from
 // the loopback server can arrive; false when the test still fails after
 // `wallSeconds` of real time.
@@ -61,7 +66,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::Driver& driver() { return *driver_; }
-    ProbeAdsManager* manager() const;
+    AdsManager* manager() const;
     // Until the configuration has been handed over.
     bool awaitHandOver();
 

@@ -1,5 +1,5 @@
 // Banner slots: network set-up, the weighted rotation, showing and hiding,
-// margins, and requests made before the configuration is in.
+// margins, and the desktop stand-ins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,17 +8,12 @@
 #include <ostream>
 
 #include "AdsTestSupport.h"
-#include "ConfigServer.h"
 #include "FakeBannerAd.h"
-#include "ProbeAdsManager.h"
-#include "ads/AdsConfigAddress.h"
 #include "ads/AdsDevice.h"
 #include "ads/AdsManagerBanner.h"
 #include "ads/DesktopBannerAd.h"
 #include "engine/scene/SceneBuilder.h"
-#include "engine/ui/DrawOrder.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -26,21 +21,10 @@ namespace {
 using BannerType = AdsDataClass::enumBannerType;
 using PosH = AdsDataClass::enumAdsPosH;
 
+using ads_test::visibleNetworks;
+
 FakeBannerAd* fakeOf(const engine::Ref<BannerAd>& banner) {
     return dynamic_cast<FakeBannerAd*>(banner.get());
-}
-
-// Which network's banner is on screen: "" for none, "+" joined for several.
-std::string visibleNetworks(const AdsManagerBanner& slot) {
-    const auto& d = slot.C_DataBanner;
-    std::string shown;
-    const std::pair<const char*, const engine::Ref<BannerAd>*> banners[] = {
-        {"Nend", &d.gcNend}, {"Zucks", &d.gcZucks}, {"Adfuri", &d.auAdfuri}};
-    for (const auto& [name, banner] : banners) {
-        if (*banner && (*banner)->isShowing())
-            shown += (shown.empty() ? "" : "+") + std::string(name);
-    }
-    return shown;
 }
 
 class BannerSlotTest : public testing_support::EngineTest {
@@ -269,108 +253,6 @@ TEST(BannerMargins, scaleOnlyWhatLiesBeyondThePinch) {
         EXPECT_FLOAT_EQ(margins.bottom, c.wantBottom) << c.bottom << " at " << c.scale;
         EXPECT_FLOAT_EQ(margins.top, c.wantTop) << c.top << " at " << c.scale;
     }
-}
-
-// The manager's side: requests before and after the hand-over, per device language.
-class BannerRequestTest : public ::testing::Test {
-protected:
-    ads_test::TempFolder temp_;
-    ads_test::ScopedEnv cache_{"NIGHTCELL_CACHE_DIR", (temp_.path() / "cache").string()};
-    ads_test::ScopedEnv noAddress_{AdsConfigAddress::environmentVariable, std::nullopt};
-};
-
-TEST_F(BannerRequestTest, aRequestBeforeTheConfigurationIsReplayed) {
-    ads_test::ConfigServer server;
-    ASSERT_TRUE(server.running()) << server.startError();
-    ads_test::ScopedEnv address(AdsConfigAddress::environmentVariable, server.base());
-    ads_test::DeviceSetting japanese("ja_JP");
-    ads_test::Route slowVersion{"/cfg/Pub/Android_Ver.txt", 200, "1", 0.3};
-    server.route(slowVersion);
-    server.serve("/cfg/Pub/Android_Setting.json",
-                 R"([{"type":"banner","number":1,"rateNend":1,"rateZucks":1}])");
-
-    ads_test::GameRun run(temp_.path() / "prefs.json", "AdsRun");
-    ProbeAdsManager* manager = run.manager();
-    ASSERT_NE(manager, nullptr);
-    manager->ctrlShowBanner(1, true);
-    manager->ctrlShowBanner(2, true);
-    manager->ctrlShowBanner(2, false);
-    manager->ctrlShowBanner(0, true);
-    manager->ctrlShowBanner(3, true);
-    run.driver().stepFrames(3);
-    EXPECT_FALSE(manager->ready());
-    EXPECT_EQ(visibleNetworks(*manager->slots[0]), "");
-
-    ASSERT_TRUE(run.awaitHandOver());
-    EXPECT_EQ(visibleNetworks(*manager->slots[0]), "Nend") << "the remembered show was replayed";
-    EXPECT_EQ(visibleNetworks(*manager->slots[1]), "") << "only the last wish counts";
-    run.driver().advance(20);
-    EXPECT_EQ(visibleNetworks(*manager->slots[0]), "Zucks") << "and the rotation runs";
-}
-
-TEST_F(BannerRequestTest, elsewhereOnlyTheAdfurikunBannerShowsAndDoesNotRotate) {
-    ads_test::DeviceSetting english("en_US");
-    ads_test::GameRun run(temp_.path() / "prefs.json", "AdsRunOff");
-    ProbeAdsManager* manager = run.manager();
-    ASSERT_TRUE(manager->ready());
-    for (auto& slot : manager->slots) {
-        slot->C_DataBanner.iRateNend = 5;
-        slot->C_DataBanner.iRateZucks = 5;
-    }
-    manager->ctrlShowBanner(1, true);
-    manager->ctrlShowBanner(2, true);
-    for (int period = 0; period < 4; ++period) {
-        EXPECT_EQ(visibleNetworks(*manager->slots[0]), "Adfuri");
-        EXPECT_EQ(visibleNetworks(*manager->slots[1]), "Nend") << "the rectangle slot's stand-in";
-        run.driver().advance(20);
-    }
-    EXPECT_FALSE(manager->slots[0]->isInvoking("setDispersion"));
-    manager->ctrlShowBanner(1, false);
-    EXPECT_EQ(visibleNetworks(*manager->slots[0]), "");
-}
-
-TEST_F(BannerRequestTest, onAJapaneseDeviceTheBuiltInValuesShowNoBanner) {
-    ads_test::DeviceSetting japanese("ja_JP");
-    ads_test::GameRun run(temp_.path() / "prefs.json", "AdsRunOff");
-    run.manager()->ctrlShowBanner(1, true);
-    run.driver().advance(25);
-    EXPECT_EQ(visibleNetworks(*run.manager()->slots[0]), "");
-}
-
-TEST_F(BannerRequestTest, aSlotWithoutItsComponentIsSkipped) {
-    ads_test::DeviceSetting english("en_US");
-    ads_test::GameRun run(temp_.path() / "prefs.json", "AdsRunNoSlotComponent");
-    ProbeAdsManager* manager = run.manager();
-    ASSERT_TRUE(manager->ready());
-    ASSERT_FALSE(manager->slots[1]);
-    manager->ctrlShowBanner(2, true);
-    manager->ctrlShowBanner(1, true);
-    EXPECT_EQ(visibleNetworks(*manager->slots[0]), "Adfuri");
-}
-
-TEST_F(BannerRequestTest, theDesktopDrawsALabelledStandInWhereTheBannerGoes) {
-    ads_test::DeviceSetting english("en_US");
-    ads_test::GameRun run(temp_.path() / "prefs.json", "AdsRunDesktop");
-    ProbeAdsManager* manager = run.manager();
-    ASSERT_TRUE(manager->ready());
-    engine::GameObject* box = run.engine().findPath("AdsBanner1/AdfuriBanner/Placeholder");
-    ASSERT_NE(box, nullptr);
-    EXPECT_FALSE(box->activeInHierarchy()) << "hidden until asked for";
-    manager->ctrlShowBanner(1, true);
-    run.driver().stepFrame();
-    EXPECT_TRUE(box->activeInHierarchy());
-    const auto* sprite = box->getComponent<engine::Sprite>();
-    ASSERT_NE(sprite, nullptr);
-    EXPECT_FLOAT_EQ(sprite->size.x, 640);
-    EXPECT_FLOAT_EQ(sprite->size.y, 100);
-    EXPECT_FLOAT_EQ(box->worldPosition().y, -568 + 50) << "along the bottom edge";
-    EXPECT_EQ(run.driver().labelText("AdsBanner1/AdfuriBanner/Placeholder/Caption"),
-              "Adfuri 320x50");
-    const auto drawn = engine::orderedActiveObjects(run.engine());
-    EXPECT_TRUE(
-        std::any_of(drawn.begin(), drawn.end(), [&](const auto& o) { return o.object == box; }));
-    manager->ctrlShowBanner(1, false);
-    EXPECT_FALSE(box->activeInHierarchy());
 }
 
 TEST(DesktopBannerAd, placesTheBoxByGravityAndMargins) {

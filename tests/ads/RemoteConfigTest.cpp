@@ -13,8 +13,8 @@
 #include "AdsTestSupport.h"
 #include "ConfigServer.h"
 #include "FakeBannerAd.h"
-#include "ProbeAdsManager.h"
 #include "ads/AdsConfigAddress.h"
+#include "ads/AdsManager.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -64,6 +64,18 @@ struct Outcome {
     }
 };
 
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// How often the configuration was handed over to the manager, by what it logged.
+int handOversIn(const std::string& log, const AdsManager& manager) {
+    return manager.bAdsReady() ? 1 + occurrences(log, "handed over again") : 0;
+}
+
 std::string fileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -96,15 +108,17 @@ protected:
 
     // One whole run of the game, until a second after the hand-over.
     Outcome play(const std::string& scene = "AdsRun") {
+        engine::Log::startCapture();
         GameRun run(prefsFile(), scene);
         Outcome out;
         EXPECT_TRUE(run.awaitHandOver()) << "the configuration was never handed over";
-        ProbeAdsManager* manager = run.manager();
-        if (manager == nullptr) return out;
+        AdsManager* manager = run.manager();
         run.driver().advance(1);
-        out.handOvers = manager->adAwakeCalls;
-        const AdsDataClass::AdsDataBanner& slot1 = manager->slots[0]->C_DataBanner;
-        const AdsDataClass::AdsDataBanner& slot2 = manager->slots[1]->C_DataBanner;
+        const std::string log = engine::Log::stopCapture();
+        if (manager == nullptr) return out;
+        out.handOvers = handOversIn(log, *manager);
+        const AdsDataClass::AdsDataBanner& slot1 = manager->bannerSlot(1)->C_DataBanner;
+        const AdsDataClass::AdsDataBanner& slot2 = manager->bannerSlot(2)->C_DataBanner;
         out.switchTime1 = slot1.fSwitchTime;
         out.nend1 = slot1.iRateNend;
         out.zucks1 = slot1.iRateZucks;
@@ -315,7 +329,7 @@ TEST_F(RemoteConfigTest, theDevelopmentFolderHasItsOwnFilesAndVersion) {
     server().serve("/cfg/Dev/Android_Setting.json", goodSettings);
     GameRun run(prefsFile(), "AdsRunDev");
     ASSERT_TRUE(run.awaitHandOver());
-    EXPECT_EQ(run.manager()->slots[0]->C_DataBanner.iRateNend, 2);
+    EXPECT_EQ(run.manager()->bannerSlot(1)->C_DataBanner.iRateNend, 2);
     EXPECT_EQ(run.driver().prefText("AdsVer_AndroidDev"), "7");
     EXPECT_EQ(run.driver().prefText("AdsVer_AndroidPub"), "(none)");
     EXPECT_EQ(server().hits(pubVersion), 0);
@@ -356,13 +370,14 @@ TEST_F(RemoteConfigTest, withoutAnAddressOrWithTheFetchOffNothingIsAsked) {
          {Case{"AdsRun", std::nullopt}, Case{"AdsRun", std::string("ftp://127.0.0.1/cfg/")},
           Case{"AdsRunOff", server().base()}}) {
         ads_test::ScopedEnv address(AdsConfigAddress::environmentVariable, c.address);
+        engine::Log::startCapture();
         GameRun run(prefsFile(), c.scene);
         ASSERT_NE(run.manager(), nullptr);
-        EXPECT_EQ(run.manager()->adAwakeCalls, 1)
+        EXPECT_TRUE(run.manager()->bAdsReady())
             << c.scene << ": the hand-over comes during the manager's creation";
         run.driver().advance(1);
-        EXPECT_EQ(run.manager()->adAwakeCalls, 1);
-        EXPECT_EQ(run.manager()->slots[0]->C_DataBanner.fSwitchTime, 20);
+        EXPECT_EQ(handOversIn(engine::Log::stopCapture(), *run.manager()), 1);
+        EXPECT_EQ(run.manager()->bannerSlot(1)->C_DataBanner.fSwitchTime, 20);
     }
     EXPECT_EQ(server().hits(pubVersion), 0);
 }

@@ -25,6 +25,7 @@ TEST_F(HitTestTest, AFullScreenBlockerSwallowsEveryTap) {
     EXPECT_EQ(driver().tap("OneBtn"), "");
     EXPECT_EQ(counter(), "zero") << "a scripted tap goes through the same hit path";
     EXPECT_EQ(driver().tap("Door"), "Door is inactive");
+    EXPECT_EQ(driver().tap("Canvas/Door"), "Canvas/Door is inactive") << "a path reaches hidden children";
     EXPECT_EQ(driver().tap("Nowhere"), "Nowhere does not exist");
     EXPECT_EQ(driver().tap("Canvas/Counter"), "Canvas/Counter has no collider");
 }

@@ -114,8 +114,9 @@ TEST_F(GameHostTest, StartRegistersTheStageSoundsHidesTheRectangleBannerAndFills
     ASSERT_GE(registered.size(), expected.size());
     registered.resize(expected.size());
     EXPECT_EQ(registered, expected);
+    // Of the stage's own sounds only the clock loops (the chapter's music comes after them).
     for (const SoundSlot& slot : AudioManager::instance()->soundSlots) {
-        if (slot.source) {
+        if (slot.source && std::find(expected.begin(), expected.end(), slot.name) != expected.end()) {
             EXPECT_EQ(slot.source->loop, slot.name == "clock") << slot.name;
         }
     }

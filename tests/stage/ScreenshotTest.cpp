@@ -3,7 +3,6 @@
 
 #include "engine/backend/sdl/OffscreenCanvas.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/script/Send.h"
 #include "engine/ui/Sprite.h"
 #include "tests/stage/GameSceneTest.h"
 
@@ -51,10 +50,9 @@ protected:
 TEST_F(ScreenshotTest, ViewOneShowsTheRoomTheFooterTwoItemsAndTheGauge) {
     ASSERT_TRUE(canvas_.valid());
     playChapterOneOn(1);
-    for (const char* id : {"item1", "item2"}) {
-        engine::send(sceneManager(), "ctrlGetItem", engine::Args{id});
-        stage()->destroyZmItem();
-    }
+    // Held without being given, so that no item talk covers the picture.
+    stage()->itemList = {"item1", "item2"};
+    stage()->setItemBox();
     manager().powerGaugeSprite->setFillAmount(0.4f);
     driver().stepFrame();
 

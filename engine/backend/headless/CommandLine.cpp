@@ -1,5 +1,7 @@
 #include "engine/backend/headless/CommandLine.h"
 
+#include <algorithm>
+
 #include "engine/platform/NumberText.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ const char* CommandLine::usage() {
            "  --verbose    writes the debug log\n";
 }
 
-std::string CommandLine::parse(const std::vector<std::string>& args, CommandLine& out) {
+std::string CommandLine::parse(const std::vector<std::string>& args, CommandLine& out,
+                               const std::vector<std::string>& gameOptions) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& into) -> bool {
@@ -60,6 +63,8 @@ std::string CommandLine::parse(const std::vector<std::string>& args, CommandLine
             const auto seconds = parseDouble(text);
             if (!seconds || *seconds < 0) return "--seconds needs a number, not " + text;
             out.seconds = *seconds;
+        } else if (std::find(gameOptions.begin(), gameOptions.end(), arg) != gameOptions.end()) {
+            if (!value(out.gameValues[arg])) return arg + " needs a value";
         } else {
             return "unknown option " + arg;
         }

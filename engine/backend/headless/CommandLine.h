@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +22,13 @@ struct CommandLine {
     // The network check's answer fixed: "online", "offline", or empty to ask the system.
     std::string network;
     std::string fontFile;
+    // The values of the game's own options, by option name ("--name").
+    std::map<std::string, std::string> gameValues;
 
-    // Empty on success, else what is wrong.
-    static std::string parse(const std::vector<std::string>& args, CommandLine& out);
+    // Empty on success, else what is wrong. `gameOptions` names the game's
+    // own options, each taking one value.
+    static std::string parse(const std::vector<std::string>& args, CommandLine& out,
+                             const std::vector<std::string>& gameOptions = {});
     static const char* usage();
 };
 

@@ -42,6 +42,10 @@ bool Driver::advanceUntil(const std::function<bool()>& test, double within) {
 
 GameObject* Driver::tapTarget(std::string_view nameOrPath, std::string& error) {
     GameObject* object = engine_.find(nameOrPath);
+    if (object != nullptr && !object->activeInHierarchy()) {
+        error = "is inactive";
+        return nullptr;
+    }
     if (object == nullptr) {
         error = engine_.findIncludingInactive(nameOrPath) ? "is inactive" : "does not exist";
         return nullptr;

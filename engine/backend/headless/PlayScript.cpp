@@ -159,7 +159,9 @@ bool PlayScript::test(std::string_view condition, std::string& expected, std::st
     }
     if (kind == "active" || kind == "inactive" || kind == "exists") {
         GameObject* any = engine.findIncludingInactive(rest);
-        const bool active = engine.find(rest) != nullptr;
+        // A path finds hidden children too; "active" means shown on screen.
+        const GameObject* found = engine.find(rest);
+        const bool active = found != nullptr && found->activeInHierarchy();
         seen = std::string(rest) + (any == nullptr ? " does not exist" : active ? " is active" : " is inactive");
         if (kind == "active") return active;
         if (kind == "inactive") return !active;

@@ -1,0 +1,338 @@
+#include "scenes/chapters/ChapterBase.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/AudioManager.h"
+#include "core/MyMethod.h"
+#include "engine/Engine.h"
+#include "engine/platform/NumberText.h"
+#include "engine/ui/Sprite.h"
+#include "stage/GameManager.h"
+#include "stage/ItemManager.h"
+#include "stage/StageSupport.h"
+
+namespace scenes {
+
+using stage::Args;
+using stage::argAt;
+using stage::ObjRef;
+using stage::Routine;
+using stage::support::isShown;
+using stage::support::setShown;
+
+namespace {
+
+constexpr double firstActionSeconds = 2.0;
+constexpr double afterCardSeconds = 2.0;
+constexpr int highestItem = 19;
+constexpr int highestArchivePiece = 6;
+// The footer's move buttons are handled on these views only; the rooms without
+// neighbours in reach hide them.
+constexpr int firstFooterView = 2;
+constexpr int lastFooterView = 16;
+constexpr int viewsWithoutMoves[] = {5, 6, 14, 15, 16};
+// The talks the debug button jumps to, for "1" .. "5".
+constexpr int debugTalks[] = {1, 6, 11, 16, 19};
+
+std::optional<int> wholeNumber(const std::string& text, int lowest, int highest) {
+    const auto n = engine::parseInt(text);
+    if (!n || *n < lowest || *n > highest || std::to_string(*n) != text) return std::nullopt;
+    return n;
+}
+
+std::optional<int> itemNumberOf(std::string_view id) {
+    if (!id.starts_with("item")) return std::nullopt;
+    return wholeNumber(std::string(id.substr(4)), 1, highestItem);
+}
+
+ObjRef objectOf(const engine::Ref<engine::Sprite>& sprite) {
+    return sprite ? ObjRef(sprite->gameObject()) : ObjRef();
+}
+
+}  // namespace
+
+NC_METHODS(ChapterBase, engine::routine("scFirstAction", &ChapterBase::scFirstAction),
+           engine::method("setMaskOn", &ChapterBase::setMaskOn),
+           stage::support::argsMethod("anserQuesion", &ChapterBase::anserQuesion),
+           stage::support::argsMethod("debugTalk", &ChapterBase::debugTalk))
+
+ChapterBase::ChapterBase(int chapter, std::span<const ChapterSound> sounds, int firstView)
+    : chapter_(chapter), sounds_(sounds), firstView_(firstView) {}
+
+void ChapterBase::StartStg() {
+    if (AudioManager* audio = AudioManager::instance()) {
+        for (const ChapterSound& sound : sounds_)
+            audio->SetSoundData(sound.name, sound.kind, false, sound.volume, sound.kind == SoundKind::BGM);
+    }
+    if (firstView_ > 0) {
+        viewNum = firstView_;
+        setObjBg();
+    }
+    if (stage::GameManager* gm = gameManager.get()) setShown(gm->stageStartObj, false);
+    setCsvData();
+    prepareStart();
+    startRoutine(scFirstAction());
+}
+
+Routine ChapterBase::scFirstAction() {
+    co_await engine::waitSeconds(firstActionSeconds);
+    startRoutine(scShowTitle(titleCardSeconds, std::to_string(chapter_)));
+}
+
+Routine ChapterBase::scShowTitle(float seconds, std::string chapterText) {
+    stage::GameManager* gm = gameManager.get();
+    if (gm == nullptr) co_return;
+    if (chapter_ != 0) stage::support::playSound("subtitle");
+    setShown(objectOf(gm->chapterTitleSprite), true);
+    setShown(gm->chapterTitleObj, true);
+    if (engine::Sprite* sprite = gm->chapterTitleSprite.get()) sprite->setSpriteName("stagetitle0" + chapterText);
+    co_await engine::waitSeconds(seconds);
+    if ((gm = gameManager.get()) == nullptr) co_return;
+
+    // Taps come back with the room in view; from chapter 2 on only with the talk.
+    const bool liftGuardEarly = chapter_ <= 1;
+    setShown(objectOf(gm->chapterTitleSprite), false);
+    if (liftGuardEarly) setShown(gm->touchGuard, false);
+    co_await engine::waitSeconds(afterCardSeconds);
+    if ((gm = gameManager.get()) == nullptr) co_return;
+
+    if (chapter_ != 0) {
+        setBGM("bgm_main");
+        setShown(gm->bannerFrame, true);
+        setShown(gm->stageStartObj, true);
+        if (chapter_ >= 2) setItemBox();
+        if (!liftGuardEarly) setShown(gm->touchGuard, false);
+    }
+    startTalk(firstTalk());
+}
+
+void ChapterBase::closePopUpOpt() {
+    startTalk(1);
+}
+
+// ---- End of a talk. ----
+
+void ChapterBase::setEndTalkOption(const Args& endRow) {
+    startRoutine(scAutoFadeMoveTalk(endRow));
+    const std::string& talk = argAt(endRow, 0);
+    const auto number = engine::parseInt(talk);
+    if (!(number && runCommonEndCase(*number))) runEndCase(talk);
+    tidyUpAfterTalk();
+}
+
+bool ChapterBase::runCommonEndCase(int talk) {
+    if (talk == 0) return false;
+    if (talk == gameOverTalk()) {
+        isEventPlay = true;
+        startRoutine(setPopUp(scLotteryGimmik(2) == 1 ? "GameOver" : "continue"));
+        return true;
+    }
+    if (talk == scareTalk()) {
+        isEventPlay = true;
+        startRoutine(scOdokasiGimikEnd());
+        return true;
+    }
+    if (scareTalk() != 0 && talk == scareTalk() + 1) {
+        isEventPlay = true;
+        startRoutine(scAdViewPanel());
+        return true;
+    }
+    return false;
+}
+
+void ChapterBase::tidyUpAfterTalk() {
+    if (chapter_ <= 1 || !keepStillFlg) stage::support::destroyObject(stillObj);
+    stage::GameManager* gm = gameManager.get();
+    if (gm != nullptr && isShown(gm->standCharaObj)) setShown(gm->standCharaObj, false);
+    setFooterBtnOn();
+    setFooterBtnParamOpt();
+    if (chapter_ >= 1) setMaskOn();
+}
+
+void ChapterBase::setNextTalkOpt(const Args& args) {
+    runNextLineCase(lineKey(args));
+}
+
+std::string ChapterBase::lineKey(const Args& args) {
+    return argAt(args, 0) + "-" + argAt(args, 1);
+}
+
+// ---- Taps and items. ----
+
+void ChapterBase::setBgCollider(const Args& args) {
+    if (chapter_ >= 4 && isTalking) return;
+    const std::string& hotspot = argAt(args, 0);
+    if (!hotspot.empty()) runTapCase(hotspot);
+    const stage::GameManager* gm = gameManager.get();
+    if (gm != nullptr && gm->bItemSelected) resetItemUse();
+}
+
+void ChapterBase::setItemTalkCommon(const std::string& itemId) {
+    if (!itemId.empty()) runItemTalkCase(itemId);
+}
+
+// A pickup is taken once: it leaves the room with the item.
+void ChapterBase::ctrlGetItem(const Args& args) {
+    const std::string& id = argAt(args, 0);
+    const bool held = std::find(itemList.begin(), itemList.end(), id) != itemList.end();
+    StgBase::ctrlGetItem(args);
+    if (!held && std::find(itemList.begin(), itemList.end(), id) != itemList.end())
+        showViewChild("pick_" + id, false);
+}
+
+void ChapterBase::setItemGousei(const Args& args) {
+    if (selectItemNum.empty()) return;
+    hideSelectionFrames();
+    const std::string& n = argAt(args, 0);
+    const std::string closeUpItem = "item" + n;
+    const Recipe* recipe = itemNumberOf(closeUpItem) ? recipeFor(closeUpItem) : nullptr;
+    if (recipe != nullptr && selectItemNum == recipe->partner) makeCombined(*recipe, n);
+    selectItemNum.clear();
+}
+
+void ChapterBase::hideSelectionFrames() {
+    if (chapter_ == 1) {
+        if (engine::GameObject* frame = engine::Engine::current().find("select")) frame->setActive(false);
+    } else {
+        MyLib::MyMethod::setOffTag("ItemSelect");
+    }
+}
+
+void ChapterBase::makeCombined(const Recipe& recipe, const std::string& closeUpItem) {
+    engine::Engine& engine = engine::Engine::current();
+    MyLib::MyMethod::setDestroyTag("ItemIcon");
+    if (engine::GameObject* closeUp = engine.find("ZmItem_item" + closeUpItem + "(Clone)")) engine.destroy(closeUp);
+    if (stage::ItemManager* items = itemManager.get()) items->goZmItem.reset();
+
+    const std::string result(recipe.result);
+    for (std::string_view used : recipe.consumed) std::erase(itemList, std::string(used));
+    if (std::find(itemList.begin(), itemList.end(), result) == itemList.end()) itemList.push_back(result);
+    setItemBox();
+
+    stage::GameManager* gm = gameManager.get();
+    if (gm != nullptr) {
+        gm->bZmItemShown = false;
+        if (chapter_ >= 2) gm->bItemSelected = false;
+    }
+    if (recipe.opensCloseUp) {
+        if (stage::ItemManager* items = itemManager.get()) items->setZmItem(result);
+    }
+    setItemTalkCommon(result);
+    if (const auto number = itemNumberOf(result)) isGetItem[static_cast<std::size_t>(*number)] = true;
+}
+
+void ChapterBase::setItemAction(const Args& args) {
+    MyLib::MyMethod::setOffTag("ItemSelect");
+    const std::string& n = argAt(args, 0);
+    if (itemNumberOf("item" + n)) runItemActionCase("item" + n);
+    selectItemNum.clear();
+    if (stage::GameManager* gm = gameManager.get()) gm->bItemSelected = false;
+}
+
+// ---- Footer and mask. ----
+
+void ChapterBase::setFooterBtnOn() {
+    stage::GameManager* gm = gameManager.get();
+    if (gm == nullptr) return;
+    if (chapter_ <= 1) {
+        setShown(gm->footerBtns, !isEventPlay);
+    } else if (isEventPlay) {
+        setShown(gm->footerBtns, false);
+    } else if (!gm->bBgZoom) {
+        setShown(gm->footerBtns, true);
+    }
+    if (viewNum < firstFooterView || viewNum > lastFooterView) return;
+    const bool moves = std::find(std::begin(viewsWithoutMoves), std::end(viewsWithoutMoves), viewNum) ==
+                       std::end(viewsWithoutMoves);
+    setShown(gm->footerBtnA, moves);
+    setShown(gm->footerBtnB, moves);
+}
+
+void ChapterBase::setMaskOn() {
+    stage::GameManager* gm = gameManager.get();
+    if (gm != nullptr && !isEventPlay) setShown(gm->maskObj, false);
+}
+
+// ---- Game over, scares, answers, debug. ----
+
+void ChapterBase::setGameOverTalk() {
+    stage::GameManager* gm = gameManager.get();
+    if (gm != nullptr && isShown(gm->adRecoverBtn)) setShown(gm->adRecoverBtn, false);
+    if (gameOverTalk() != 0) startTalk(gameOverTalk());
+}
+
+void ChapterBase::scOdokasiGimikOpt() {
+    if (scareTalk() != 0) startTalk(scareTalk());
+}
+
+void ChapterBase::scOdokasiGimikEndOpt() {
+    if (scareTalk() != 0) startTalk(scareTalk() + 1);
+}
+
+void ChapterBase::anserQuesion(const Args& args) {
+    stage::support::destroyObject(answerObj);
+    runAnswerCase(argAt(args, 0));
+}
+
+void ChapterBase::debugTalk(const Args& args) {
+    engine::Engine& engine = engine::Engine::current();
+    if (engine::GameObject* button = engine.find("debugBtn")) engine.destroy(button);
+    if (const auto n = wholeNumber(argAt(args, 0), 1, std::size(debugTalks)))
+        startTalk(debugTalks[*n - 1]);
+}
+
+// ---- Shared steps. ----
+
+void ChapterBase::startTalk(int talk) {
+    ctrlTalk(talk, 0, true, true);
+}
+
+void ChapterBase::showItemTalk(int talk) {
+    ctrlTalk(talk, 0, false, true);
+}
+
+void ChapterBase::startEvent(Routine routine) {
+    isEventPlay = true;
+    startRoutine(std::move(routine));
+}
+
+void ChapterBase::tapTalk(int talk) {
+    stage::support::playSound("button");
+    startTalk(talk);
+}
+
+void ChapterBase::endSelectionHere() {
+    if (selectItemIcon) {
+        if (engine::GameObject* frame = selectItemIcon->findChild("select")) frame->setActive(false);
+    }
+    selectItemIcon.reset();
+    if (stage::GameManager* gm = gameManager.get()) gm->bItemSelected = false;
+    selectItemNum.clear();
+}
+
+engine::GameObject* ChapterBase::viewChild(const std::string& path) const {
+    return bgObj ? bgObj->findChild(path) : nullptr;
+}
+
+void ChapterBase::showViewChild(const std::string& path, bool shown) const {
+    if (engine::GameObject* child = viewChild(path)) child->setActive(shown);
+}
+
+void ChapterBase::showPickupsNeverGot(std::initializer_list<int> items) const {
+    for (int item : items) {
+        if (item >= 1 && item <= highestItem && !isGetItem[static_cast<std::size_t>(item)])
+            showViewChild("pick_item" + std::to_string(item), true);
+    }
+}
+
+void ChapterBase::showHiddenArchivePiece(int piece) const {
+    if (piece < 1 || piece > highestArchivePiece) return;
+    const engine::Prefs& prefs = engine::Engine::current().prefs();
+    if (prefs.getInt("EDKaihouShow") != 1 || isGetArchive[static_cast<std::size_t>(piece)]) return;
+    const std::string kept = prefs.getString("ArchiveItem");
+    const auto k = static_cast<std::size_t>(piece - 1);
+    if (k < kept.size() && kept[k] == '0') showViewChild("kakusiItem", true);
+}
+
+}  // namespace scenes

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/SoundKind.h"
+#include "stage/StgBase.h"
+
+namespace scenes {
+
+// A sound a chapter registers when it starts; music loops, effects do not.
+struct ChapterSound {
+    std::string_view name;
+    SoundKind kind;
+    float volume;
+};
+
+// What a combine makes: the partner item that must be selected, the item made,
+// the items the recipe uses up, and whether the made item opens in its close-up.
+struct Recipe {
+    std::string_view partner;
+    std::string_view result;
+    std::vector<std::string_view> consumed;
+    bool opensCloseUp = false;
+};
+
+// A chapter's table from key text (a talk number, a hotspot name, an item id)
+// to the member that plays that case. Each chapter keeps its tables in
+// function-local statics, so they are built on first use and shared by every
+// later play of the chapter.
+template <class Chapter>
+class CaseTable {
+public:
+    using Case = void (Chapter::*)();
+
+    CaseTable(std::initializer_list<std::pair<std::string_view, Case>> cases) {
+        for (const auto& [key, play] : cases) cases_.emplace(std::string(key), play);
+    }
+
+    // False when the key selects no case.
+    bool run(Chapter& chapter, const std::string& key) const {
+        const auto found = cases_.find(key);
+        if (found == cases_.end()) return false;
+        (chapter.*(found->second))();
+        return true;
+    }
+
+private:
+    std::unordered_map<std::string, Case> cases_;
+};
+
+// The frame every chapter script shares: the start and the title card, the end
+// of a talk with its tidy-up, taps, item talks, combining, item use, the footer
+// and mask rules, the hidden archive piece, game over and scares. A chapter
+// gives its number, sounds and first view, and fills the case hooks below.
+class ChapterBase : public stage::StgBase {
+    NC_COMPONENT(ChapterBase, stage::StgBase)
+public:
+    static constexpr float titleCardSeconds = 3.0f;
+
+    ChapterBase(int chapter, std::span<const ChapterSound> sounds, int firstView);
+
+    int chapter() const { return chapter_; }
+
+    void AwakeStg() override {}
+    void StartStg() override;
+    stage::Routine scFirstAction();
+    stage::Routine scShowTitle(float seconds, std::string chapterText) override;
+    void closePopUpOpt() override;
+
+    void setEndTalkOption(const stage::Args& endRow) override;
+    void setNextTalkOpt(const stage::Args& args) override;
+    void setBgCollider(const stage::Args& args) override;
+    void setItemTalkCommon(const std::string& itemId) override;
+    void ctrlGetItem(const stage::Args& args) override;
+    void setItemGousei(const stage::Args& args) override;
+    void setItemAction(const stage::Args& args) override;
+    void setFooterBtnOn() override;
+    void setMaskOn();
+
+    void setGameOverTalk() override;
+    void scOdokasiGimikOpt() override;
+    void scOdokasiGimikEndOpt() override;
+    void anserQuesion(const stage::Args& args);
+    void debugTalk(const stage::Args& args);
+
+protected:
+    // Chapter-specific additions to the start (items held, scare odds, music).
+    virtual void prepareStart() {}
+    // The talk the title card leads into.
+    virtual int firstTalk() const { return 1; }
+    // The game-over talk G and the scare talk S (S + 1 ends the scare); 0: none.
+    virtual int gameOverTalk() const { return 0; }
+    virtual int scareTalk() const { return 0; }
+
+    // The chapter's cases; each returns false when its table lacks the key.
+    virtual bool runEndCase(const std::string&) { return false; }
+    virtual bool runNextLineCase(const std::string&) { return false; }
+    // A tap case that uses the selected item ends the selection itself
+    // (endSelectionHere); any other tap ends it afterwards.
+    virtual bool runTapCase(const std::string&) { return false; }
+    virtual bool runItemTalkCase(const std::string&) { return false; }
+    virtual bool runItemActionCase(const std::string&) { return false; }
+    virtual bool runAnswerCase(const std::string&) { return false; }
+    virtual const Recipe* recipeFor(const std::string&) const { return nullptr; }
+
+    // Steps the cases share.
+    void startTalk(int talk);        // typed, from line 0
+    void showItemTalk(int talk);     // at once, from line 0
+    void startEvent(stage::Routine routine);  // keeps the footer hidden and the mask up
+    void tapTalk(int talk);          // the "button" sound, then the talk
+    void endSelectionHere();
+    engine::GameObject* viewChild(const std::string& path) const;
+    void showViewChild(const std::string& path, bool shown) const;
+    // Shows the view's pickups ("pick_item<N>") of the listed items never got.
+    void showPickupsNeverGot(std::initializer_list<int> items) const;
+    // Shows the view's hidden archive piece while the player may still take it.
+    void showHiddenArchivePiece(int piece) const;
+    // The per-line key: "<talk>-<line>".
+    static std::string lineKey(const stage::Args& args);
+
+private:
+    void tidyUpAfterTalk();
+    bool runCommonEndCase(int talk);
+    void hideSelectionFrames();
+    void makeCombined(const Recipe& recipe, const std::string& closeUpItem);
+
+    int chapter_;
+    std::span<const ChapterSound> sounds_;
+    int firstView_;
+};
+
+}  // namespace scenes
