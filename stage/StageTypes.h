@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ArgReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/script/Routine.h"
@@ -22,9 +23,6 @@ using Numbered = std::array<T, HighestNumber + 1>;
 
 // args[i], or "" when the array is shorter: handlers bound in scene data never
 // trust the length of what a button sends.
-inline const std::string& argAt(const Args& args, std::size_t index) {
-    static const std::string empty;
-    return index < args.size() ? args[index] : empty;
-}
+inline const std::string& argAt(const Args& args, std::size_t index) { return ArgReader(args).text(index); }
 
 }  // namespace stage
