@@ -106,58 +106,19 @@ void Tween::finish() {
     }
 }
 
-void TweenAlpha::readFields(Fields& fields) {
-    Tween::readFields(fields);
-    fields.read("from", from);
-    fields.read("to", to);
-}
-
-void TweenAlpha::apply(float t) {
-    const float alpha = lerp(from, to, t);
+void TweenAlpha::applyValue(float alpha) {
     if (Widget* widget = gameObject()->getComponent<Widget>()) widget->setAlpha(alpha);
     if (Panel* panel = gameObject()->getComponent<Panel>()) panel->alpha = alpha;
 }
 
-void TweenPosition::readFields(Fields& fields) {
-    Tween::readFields(fields);
-    fields.read("from", from);
-    fields.read("to", to);
-}
+void TweenPosition::applyValue(Vec3 position) { gameObject()->setLocalPosition(position); }
 
-void TweenPosition::apply(float t) {
-    gameObject()->setLocalPosition({lerp(from.x, to.x, t), lerp(from.y, to.y, t), lerp(from.z, to.z, t)});
-}
+void TweenScale::applyValue(Vec3 scale) { gameObject()->setLocalScale(scale); }
 
-void TweenScale::readFields(Fields& fields) {
-    Tween::readFields(fields);
-    fields.read("from", from);
-    fields.read("to", to);
-}
+void TweenRotation::applyValue(Vec3 degrees) { gameObject()->setLocalRotation(degrees); }
 
-void TweenScale::apply(float t) {
-    gameObject()->setLocalScale({lerp(from.x, to.x, t), lerp(from.y, to.y, t), lerp(from.z, to.z, t)});
-}
-
-void TweenRotation::readFields(Fields& fields) {
-    Tween::readFields(fields);
-    fields.read("from", from);
-    fields.read("to", to);
-}
-
-void TweenRotation::apply(float t) {
-    gameObject()->setLocalRotation({lerp(from.x, to.x, t), lerp(from.y, to.y, t), lerp(from.z, to.z, t)});
-}
-
-void TweenColor::readFields(Fields& fields) {
-    Tween::readFields(fields);
-    fields.read("from", from);
-    fields.read("to", to);
-}
-
-void TweenColor::apply(float t) {
-    if (Widget* widget = gameObject()->getComponent<Widget>()) {
-        widget->color = {lerp(from.r, to.r, t), lerp(from.g, to.g, t), lerp(from.b, to.b, t), lerp(from.a, to.a, t)};
-    }
+void TweenColor::applyValue(Color color) {
+    if (Widget* widget = gameObject()->getComponent<Widget>()) widget->color = color;
 }
 
 }  // namespace engine

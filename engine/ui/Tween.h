@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -57,54 +58,57 @@ private:
     Micros delayLeft_ = -1;  // negative: not yet started since the last reset
 };
 
-class TweenAlpha : public Tween {
-    NC_COMPONENT(TweenAlpha, Tween)
+// A tween of one value type between `from` and `to`.
+template <class T>
+class ValueTween : public Tween {
 public:
-    float from = 1.0f, to = 1.0f;
-    void readFields(Fields& fields) override;
+    T from{}, to{};
+
+    void readFields(Fields& fields) override {
+        Tween::readFields(fields);
+        fields.read("from", from);
+        fields.read("to", to);
+    }
 
 protected:
-    void apply(float t) override;
+    void apply(float t) final { applyValue(lerp(from, to, t)); }
+    virtual void applyValue(T value) = 0;
 };
 
-class TweenPosition : public Tween {
-    NC_COMPONENT(TweenPosition, Tween)
+class TweenAlpha : public ValueTween<float> {
+    NC_COMPONENT(TweenAlpha, ValueTween<float>)
 public:
-    Vec3 from, to;
-    void readFields(Fields& fields) override;
+    TweenAlpha() { from = to = 1.0f; }
 
 protected:
-    void apply(float t) override;
+    void applyValue(float alpha) override;
 };
 
-class TweenScale : public Tween {
-    NC_COMPONENT(TweenScale, Tween)
-public:
-    Vec3 from{1, 1, 1}, to{1, 1, 1};
-    void readFields(Fields& fields) override;
-
+class TweenPosition : public ValueTween<Vec3> {
+    NC_COMPONENT(TweenPosition, ValueTween<Vec3>)
 protected:
-    void apply(float t) override;
+    void applyValue(Vec3 position) override;
 };
 
-class TweenRotation : public Tween {
-    NC_COMPONENT(TweenRotation, Tween)
+class TweenScale : public ValueTween<Vec3> {
+    NC_COMPONENT(TweenScale, ValueTween<Vec3>)
 public:
-    Vec3 from, to;
-    void readFields(Fields& fields) override;
+    TweenScale() { from = to = Vec3{1, 1, 1}; }
 
 protected:
-    void apply(float t) override;
+    void applyValue(Vec3 scale) override;
 };
 
-class TweenColor : public Tween {
-    NC_COMPONENT(TweenColor, Tween)
-public:
-    Color from, to;
-    void readFields(Fields& fields) override;
-
+class TweenRotation : public ValueTween<Vec3> {
+    NC_COMPONENT(TweenRotation, ValueTween<Vec3>)
 protected:
-    void apply(float t) override;
+    void applyValue(Vec3 degrees) override;
+};
+
+class TweenColor : public ValueTween<Color> {
+    NC_COMPONENT(TweenColor, ValueTween<Color>)
+protected:
+    void applyValue(Color color) override;
 };
 
 }  // namespace engine
