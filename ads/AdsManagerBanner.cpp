@@ -18,13 +18,8 @@ using BannerType = AdsDataClass::enumBannerType;
 constexpr float canvasWidth = 640;
 constexpr float pinchUnit = 50;
 
-struct SizeDp {
-    int width;
-    int height;
-};
-
 // Nend's size classes; the rectangle is narrower than the banners.
-SizeDp nendSize(BannerType type) {
+AdsManagerBanner::SizeDp nendSize(BannerType type) {
     switch (type) {
         case BannerType::Rectangle:
             return {300, 250};
@@ -36,7 +31,7 @@ SizeDp nendSize(BannerType type) {
     return {320, 50};
 }
 
-SizeDp zucksSize(BannerType type) {
+AdsManagerBanner::SizeDp zucksSize(BannerType type) {
     switch (type) {
         case BannerType::Rectangle:
             return {320, 250};
@@ -115,10 +110,17 @@ void AdsManagerBanner::AwakeBanner(const AdsDataClass::AdsDeviceInfo& device) {
     }
 }
 
-BannerAdSetup AdsManagerBanner::baseSetup(std::string network) const {
+BannerAdSetup AdsManagerBanner::baseSetup(std::string network, SizeDp size, bool withMargins) const {
     const Data& d = C_DataBanner;
     BannerAdSetup setup;
     setup.network = std::move(network);
+    setup.widthDp = size.width;
+    setup.heightDp = size.height;
+    if (withMargins) {
+        const Margins margins = scaledMargins(d, device_.fScale);
+        setup.marginBottom = margins.bottom;
+        setup.marginTop = margins.top;
+    }
     const bool atTop = d.E_AdsPosH == AdsDataClass::enumAdsPosH::TOP;
     setup.gravity = (atTop ? BannerAd::gravityTop : BannerAd::gravityBottom) |
                     BannerAd::gravityCenterHorizontal;
@@ -145,18 +147,12 @@ void AdsManagerBanner::NendPrepara() {
         leaveOut(d.bPreparaNend, d.iRateNend, d.bUseNend);
         return;
     }
-    BannerAdSetup setup = baseSetup("Nend");
+    BannerAdSetup setup = baseSetup("Nend", nendSize(d.E_BannerType), true);
     setup.idAndroid = d.NendApiKey_Android;
     setup.idIOS = d.NendApiKey_iOS;
     setup.spotAndroid = d.NendSpotId_Android;
     setup.spotIOS = d.NendSpotId_iOS;
     setup.adjustSize = d.bAdjust;
-    const SizeDp size = nendSize(d.E_BannerType);
-    setup.widthDp = size.width;
-    setup.heightDp = size.height;
-    const Margins margins = scaledMargins(d, device_.fScale);
-    setup.marginBottom = margins.bottom;
-    setup.marginTop = margins.top;
     banner->setUp(setup);
     d.gcNend = banner;
     d.bPreparaNend = true;
@@ -170,15 +166,9 @@ void AdsManagerBanner::ZucksPrepara() {
         leaveOut(d.bPreparaZucks, d.iRateZucks, d.bUseZucks);
         return;
     }
-    BannerAdSetup setup = baseSetup("Zucks");
+    BannerAdSetup setup = baseSetup("Zucks", zucksSize(d.E_BannerType), true);
     setup.idAndroid = d.ZucksMediaID;
     setup.idIOS = d.ZucksMediaID_iOS;
-    const SizeDp size = zucksSize(d.E_BannerType);
-    setup.widthDp = size.width;
-    setup.heightDp = size.height;
-    const Margins margins = scaledMargins(d, device_.fScale);
-    setup.marginBottom = margins.bottom;
-    setup.marginTop = margins.top;
     banner->setUp(setup);
     d.gcZucks = banner;
     d.bPreparaZucks = true;
@@ -192,12 +182,10 @@ void AdsManagerBanner::AdfuriPrepara() {
         leaveOut(d.bPreparaAdfuri, d.iRateAdfuri, d.bUseAdfuri);
         return;
     }
-    BannerAdSetup setup = baseSetup("Adfuri");
+    // Adfurikun's banner has Zucks's sizes and places itself without margins.
+    BannerAdSetup setup = baseSetup("Adfuri", zucksSize(d.E_BannerType), false);
     setup.idAndroid = d.AdfuriAppID_Android;
     setup.idIOS = d.AdfuriAppID_iOS;
-    const SizeDp size = zucksSize(d.E_BannerType);
-    setup.widthDp = size.width;
-    setup.heightDp = size.height;
     banner->setUp(setup);
     d.auAdfuri = banner;
     d.bPreparaAdfuri = true;

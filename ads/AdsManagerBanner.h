@@ -20,6 +20,11 @@ public:
         float bottom = 0;
         float top = 0;
     };
+    // A banner's size in density-independent pixels.
+    struct SizeDp {
+        int width;
+        int height;
+    };
 
     AdsDataClass::AdsDataBanner C_DataBanner;
     bool bFirstShown = false;
@@ -44,7 +49,7 @@ public:
     static Margins scaledMargins(const AdsDataClass::AdsDataBanner& data, float scale);
 
 private:
-    BannerAdSetup baseSetup(std::string network) const;
+    BannerAdSetup baseSetup(std::string network, SizeDp size, bool withMargins) const;
     BannerAd* createBanner(const std::string& templatePath) const;
     void pick(const char* network, int& count);
     void pickFirstInUse();
