@@ -117,6 +117,17 @@ Json pickup(int item, const Json& size, const char* tag = nullptr) {
     return object;
 }
 
+// A loose item drawn on a hotspot; taking the item hides everything with its tag.
+Json itemOnTheTray(int item, const std::string& tag) {
+    const std::string id = "item" + std::to_string(item);
+    return {{"name", id}, {"tag", tag}, {"components", Json::array({sprite("Item/" + id, {40, 30}, 2)})}};
+}
+
+Json withChildren(Json object, const std::vector<Json>& children) {
+    for (const Json& child : children) object["children"].push_back(child);
+    return object;
+}
+
 // An archive piece a later chapter hides here; never shown unless a chapter says so.
 Json hiddenArchivePiece(int piece) {
     return {{"name", "kakusiItem"},
@@ -151,7 +162,8 @@ const std::map<int, std::vector<Json>>& roomChildren() {
          }},
         {2,
          {
-             drawnHotspot("gokan", "item12", {-120, -200, 0}, {100, 60}),
+             withChildren(drawnHotspot("gokan", "item12", {-120, -200, 0}, {100, 60}),
+                          {at(itemOnTheTray(5, "item5"), {30, 10, 0}, false)}),
              drawnHotspot("water", "item14", {-20, -200, 0}, {60, 60}),
              at(exitTo(4, {120, 200}), {230, 0, 0}, false),
              at(picture("kansyu", {220, 420}, Json::array({guardTint})), {0, 100, 0}, false),

@@ -207,13 +207,18 @@ void ChapterBase::makeCombined(const Recipe& recipe, const std::string& closeUpI
 
     const std::string result(recipe.result);
     for (std::string_view used : recipe.consumed) std::erase(itemList, std::string(used));
-    if (std::find(itemList.begin(), itemList.end(), result) == itemList.end()) itemList.push_back(result);
+    if (!recipe.givenLikeAPickup && std::find(itemList.begin(), itemList.end(), result) == itemList.end())
+        itemList.push_back(result);
     setItemBox();
 
     stage::GameManager* gm = gameManager.get();
     if (gm != nullptr) {
         gm->bZmItemShown = false;
         if (chapter_ >= 2) gm->bItemSelected = false;
+    }
+    if (recipe.givenLikeAPickup) {
+        ctrlGetItem({result});
+        return;
     }
     if (recipe.opensCloseUp) {
         if (stage::ItemManager* items = itemManager.get()) items->setZmItem(result);

@@ -21,11 +21,13 @@ struct ChapterSound {
 
 // What a combine makes: the partner item that must be selected, the item made,
 // the items the recipe uses up, and whether the made item opens in its close-up.
+// A made item given like a pickup comes with its sound, talk and close-up.
 struct Recipe {
     std::string_view partner;
     std::string_view result;
     std::vector<std::string_view> consumed;
     bool opensCloseUp = false;
+    bool givenLikeAPickup = false;
 };
 
 // A chapter's table from key text (a talk number, a hotspot name, an item id)

@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "scenes/chapters/Stg2.h"
+#include "tests/scenes/ChapterPlayTest.h"
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+// Chapter 2 played from the title's start button after chapter 1 was cleared.
+class Chapter2Test : public ChapterPlayTest {
+protected:
+    static constexpr const char* mirror = "Zm_kagami(Clone)";
+    static constexpr const char* screw = "Zm_kagami(Clone)/biscol";
+    static constexpr const char* barsZoom = "event_tetugoushi_3(Clone)";
+    static constexpr const char* branchButton = "UI/RestBtn";
+
+    // A store past its first launch, so the title keeps the progress.
+    void enterChapterTwo() {
+        prefs().setInt("FirstKidou", 1);
+        prefs().setInt("ClearStgNum", 1);
+        startFromTitle();
+        ASSERT_NE(stage(), nullptr);
+        ASSERT_EQ(stage()->typeName(), "Stg2");
+    }
+
+    void reachChapterTwo() {
+        enterChapterTwo();
+        readTalk(1);
+    }
+
+    scenes::Stg2& chapter() { return *sceneManager()->getComponent<scenes::Stg2>(); }
+    const Items& items() { return stage()->itemList; }
+
+    // One tap on the icon selects the item; a second opens its close-up and talk.
+    void select(int item) { tap(iconOf(item)); }
+    void closeUp(int item) {
+        tap(iconOf(item));
+        tap(iconOf(item));
+        ASSERT_TRUE(shown(closeUpOf(item)));
+    }
+    std::string closeUpOf(int item) { return "ZmItem_item" + std::to_string(item) + "(Clone)"; }
+
+    void useInCloseUp(int item) {
+        closeUp(item);
+        tap(closeUpOf(item) + "/Use");
+    }
+    void combine(int closeUpItem, int selectedItem) {
+        closeUp(closeUpItem);
+        select(selectedItem);
+        tap(closeUpOf(closeUpItem) + "/Gousei");
+    }
+
+    void moveBy(const char* footerButton, int view) {
+        tap(std::string("UI/FooterBtns/") + footerButton);
+        ASSERT_TRUE(driver().advanceUntil(
+            [&] { return stage()->viewNum == view && !shown("TouchGuard"); }, 4.0));
+        driver().advance(0.5);
+    }
+    void openMirror() {
+        tap("kagami");
+        ASSERT_TRUE(shown(mirror));
+    }
+    void closeZoom() {
+        tap("UI/BgZoomBackBtn");
+        driver().stepFrame();
+    }
+
+    // Locket, memo, hairpin: item9 in hand, the cell as it was.
+    void prepareHairpin() {
+        reachChapterTwo();
+        useInCloseUp(8);
+        readTalk(4);
+        readTalk(6);
+        useInCloseUp(6);
+        readTalk(7);
+        openMirror();
+        tap("Zm_kagami(Clone)/jibun");
+        readTalk(9);
+        readTalk(10);
+        readTalk(11);
+        closeZoom();
+    }
+
+    // The hairpin worn down on the bars and the screw turned out: the saw made.
+    void makeSaw() {
+        prepareHairpin();
+        for (int talk : {12, 13}) {
+            select(9);
+            tap("tetugousi");
+            readTalk(talk);
+        }
+        openMirror();
+        tap(screw);
+        readTalk(14);
+        turnScrew(5);
+        readTalk(15);
+        readTalk(16);
+        combine(1, 2);
+        readTalk(17);
+        closeZoom();
+    }
+
+    void turnScrew(int turns) {
+        for (int turn = 0; turn < turns; ++turn) {
+            tap(screw);
+            driver().advance(1.1);
+        }
+    }
+
+    // The saw tried on the bars: the branch button offered, the oiled saw made.
+    void reachBranch() {
+        makeSaw();
+        select(3);
+        tap("tetugousi");
+        readTalk(19);
+        ASSERT_TRUE(shown(branchButton));
+        moveBy("FooterBtnA", 2);
+        tap("gokan");
+        readTalk(22);
+        readTalk(23);
+        combine(3, 5);
+        readTalk(24);
+        moveBy("FooterBtnA", 1);
+    }
+
+    void hideSawInToilet() {
+        select(4);
+        tap("benki");
+        readTalk(25);
+    }
+    void putScrewBack() {
+        openMirror();
+        select(1);
+        tap(screw);
+        readTalk(26);
+        closeZoom();
+    }
+};
+
+TEST_F(Chapter2Test, CardEndsWithTheLocketInTheBoxAndTheFirstTalk) {
+    enterChapterTwo();
+    at(2.1);
+    EXPECT_EQ(manager().chapterTitleSprite->spriteName, "stagetitle02");
+    EXPECT_EQ(stage()->viewNum, 1);
+    EXPECT_FALSE(exists(iconOf(8))) << "the box is drawn at the card's end";
+    at(7.1);
+    EXPECT_EQ(talkNum(), 1);
+    EXPECT_TRUE(shown(iconOf(8)));
+    EXPECT_FALSE(shown("TouchGuard"));
+    EXPECT_TRUE(audio().isPlaySound("bgm_main"));
+}
+
+TEST_F(Chapter2Test, ShortestWalkthroughClearsTheChapter) {
+    reachBranch();
+    EXPECT_EQ(items(), (Items{"item8", "item1", "item4"}));
+    hideSawInToilet();
+    putScrewBack();
+    EXPECT_TRUE(shown(branchButton)) << "closing the zoom offers the branch again";
+
+    tap(branchButton);
+    EXPECT_TRUE(audio().isPlaySound("tobira"));
+    EXPECT_FALSE(shown(branchButton));
+    readTalk(27);
+    EXPECT_TRUE(stage()->isYarisugosu);
+
+    tap("benki");
+    readTalk(24);
+    select(4);
+    tap("tetugousi");
+    readTalk(28);
+    select(4);
+    tap("benki");
+    readTalk(29);
+    EXPECT_EQ(items(), (Items{"item8"}));
+
+    tap("tetugousi");
+    ASSERT_TRUE(shown(barsZoom));
+    tap(barsZoom);
+    readTalk(30);
+    for (int shake = 1; shake <= 5; ++shake) {
+        tap(barsZoom);
+        EXPECT_TRUE(shown("TouchGuard")) << "shake " << shake;
+        EXPECT_FALSE(shown("UI/BgZoomBackBtn")) << "shake " << shake;
+        driver().advance(1.0);
+    }
+    EXPECT_FALSE(shown(std::string(barsZoom) + "/BarSet"));
+    readTalk(31);
+    ASSERT_TRUE(waitForScene("Result", 8.0));
+    EXPECT_EQ(driver().prefText("ClearStgNum"), "2");
+}
+
+TEST_F(Chapter2Test, LocketAndMemoGiveTheirItemsOnce) {
+    reachChapterTwo();
+    useInCloseUp(8);
+    EXPECT_FALSE(exists(closeUpOf(8)));
+    readTalk(4);
+    ASSERT_EQ(talkNum(), 6);
+    EXPECT_TRUE(exists("ev02_locket(Clone)")) << "the locket's still stays into talk 6";
+    EXPECT_EQ(items(), (Items{"item8", "item6"}));
+    readTalk(6);
+
+    // The locket is empty now: its use only ends the selection.
+    useInCloseUp(8);
+    EXPECT_TRUE(exists(closeUpOf(8)));
+    EXPECT_NE(talkNum(), 4);
+    EXPECT_EQ(items(), (Items{"item8", "item6"}));
+    tap(closeUpOf(8) + "/Batu");
+
+    useInCloseUp(6);
+    readUpToLine(7, 1);
+    EXPECT_EQ(items(), (Items{"item8", "item7"}));
+    EXPECT_TRUE(shown(iconOf(7)));
+    readTalk(7);
+    EXPECT_EQ(items(), (Items{"item8"}));
+    EXPECT_TRUE(stage()->isGetItem[7]);
+}
+
+TEST_F(Chapter2Test, BarsTakeTheHairpinTwiceThenSpeakForThemselves) {
+    prepareHairpin();
+    select(9);
+    tap("tetugousi");
+    readTalk(12);
+    EXPECT_TRUE(shown(iconOf(9)));
+    select(9);
+    tap("tetugousi");
+    EXPECT_TRUE(audio().isPlaySound("wire"));
+    EXPECT_EQ(items(), (Items{"item8"}));
+    readUpToLine(13, 1);
+    EXPECT_FALSE(audio().isPlaySound("wire"));
+    readTalk(13);
+    tap("tetugousi");
+    readTalk(37);
+}
+
+TEST_F(Chapter2Test, BarsLeadToTheHairpinThroughTheFade) {
+    reachChapterTwo();
+    useInCloseUp(8);
+    readTalk(4);
+    readTalk(6);
+    useInCloseUp(6);
+    readTalk(7);
+    tap("tetugousi");
+    readTalk(8);
+    readTalk(9);
+    readTalk(10);
+    EXPECT_EQ(items(), (Items{"item8", "item9"}));
+}
+
+TEST_F(Chapter2Test, ScrewTurnsBlockTapsAndTheFifthFreesItWithThePlate) {
+    prepareHairpin();
+    for (int talk : {12, 13}) {
+        select(9);
+        tap("tetugousi");
+        readTalk(talk);
+    }
+    openMirror();
+    tap(screw);
+    readTalk(14);
+    turnScrew(4);
+    tap(screw);
+    EXPECT_TRUE(shown("TouchGuard"));
+    driver().advance(0.5);
+    EXPECT_TRUE(shown("TouchGuard")) << "a turn lasts a second";
+    EXPECT_EQ(chapter().screwTurnCount, 5);
+    ASSERT_TRUE(waitForTalk(15, 1.0));
+    EXPECT_FALSE(shown("TouchGuard"));
+    readTalk(15);
+    readTalk(16);
+    EXPECT_FALSE(shown("Zm_kagami(Clone)/buriki"));
+    EXPECT_FALSE(shown("Zm_kagami(Clone)/biscol/bis"));
+    EXPECT_TRUE(shown(screw)) << "the hole stays tappable";
+
+    tap(screw);
+    EXPECT_EQ(chapter().screwTurnCount, 5) << "nothing left to turn";
+    EXPECT_FALSE(shown("TouchGuard"));
+
+    // Opened again, the mirror shows neither plate nor screw.
+    closeZoom();
+    openMirror();
+    EXPECT_FALSE(shown("Zm_kagami(Clone)/buriki"));
+    EXPECT_FALSE(shown("Zm_kagami(Clone)/biscol/bis"));
+}
+
+TEST_F(Chapter2Test, SawKeepsTheScrewAndOiledSawOpensInItsCloseUp) {
+    makeSaw();
+    EXPECT_EQ(items(), (Items{"item8", "item1", "item3"}));
+    EXPECT_TRUE(stage()->isGetItem[3]);
+    closeUp(3);
+    EXPECT_EQ(talkNum(), 18);
+    EXPECT_FALSE(stage()->isTalking);
+    readTalk(18);
+
+    select(3);
+    tap("tetugousi");
+    readTalk(19);
+    moveBy("FooterBtnA", 2);
+    EXPECT_TRUE(shown("gokan/item5"));
+    tap("gokan");
+    EXPECT_FALSE(shown("gokan/item5")) << "the margarine leaves the tray";
+    readTalk(22);
+    readTalk(23);
+    tap("gokan");
+    readTalk(38);
+
+    combine(5, 3);
+    EXPECT_EQ(items(), (Items{"item8", "item1", "item4"}));
+    EXPECT_TRUE(shown(closeUpOf(4)));
+    EXPECT_EQ(talkNum(), 24);
+    EXPECT_FALSE(manager().bItemSelected);
+}
+
+TEST_F(Chapter2Test, BranchButtonComesBackWithTheViewsAndTheZoom) {
+    makeSaw();
+    select(3);
+    tap("tetugousi");
+    readTalk(19);
+    ASSERT_TRUE(shown(branchButton));
+    openMirror();
+    EXPECT_FALSE(shown(branchButton));
+    tap(mirror);
+    readTalk(21);
+    closeZoom();
+    EXPECT_TRUE(shown(branchButton));
+    moveBy("FooterBtnA", 2);
+    EXPECT_TRUE(shown(branchButton));
+    moveBy("FooterBtnA", 1);
+    EXPECT_TRUE(shown(branchButton));
+}
+
+// The round finds whatever trace is left: one preparation alone is not enough.
+class FailedBranchTest : public Chapter2Test, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailedBranchTest, EndsOnTheGameOverScreen) {
+    const bool toiletPrepared = GetParam();
+    reachBranch();
+    if (toiletPrepared) {
+        hideSawInToilet();
+    } else {
+        putScrewBack();
+    }
+    tap(branchButton);
+    EXPECT_FALSE(shown(branchButton));
+    readTalk(20);
+    EXPECT_FALSE(stage()->isYarisugosu);
+    ASSERT_TRUE(driver().advanceUntil([&] { return exists("PopUpGameOver(Clone)"); }, 2.0));
+    EXPECT_FALSE(shown("PopUpGameOver(Clone)/PopSet")) << "no way to go on";
+    ASSERT_TRUE(waitForScene("GameOver", 12.0));
+    EXPECT_EQ(driver().prefText("ClearStgNum"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePreparation, FailedBranchTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "ToiletOnly" : "ScrewOnly"; });
+
+TEST_F(Chapter2Test, ScrewGoesBackAfterItWasTakenOut) {
+    reachBranch();
+    openMirror();
+    EXPECT_FALSE(shown("Zm_kagami(Clone)/biscol/bis"));
+    select(1);
+    tap(screw);
+    EXPECT_TRUE(shown("Zm_kagami(Clone)/biscol/bis"));
+    readTalk(26);
+    EXPECT_EQ(items(), (Items{"item8", "item4"}));
+    tap(screw);
+    readTalk(32);
+    closeZoom();
+    openMirror();
+    EXPECT_TRUE(shown("Zm_kagami(Clone)/biscol/bis"));
+}
+
+TEST_F(Chapter2Test, AfterTheBranchTheToiletWantsTheBarsFirst) {
+    reachBranch();
+    hideSawInToilet();
+    putScrewBack();
+    tap(branchButton);
+    readTalk(27);
+    tap("benki");
+    readTalk(24);
+    select(4);
+    tap("benki");
+    readTalk(35);
+    EXPECT_FALSE(chapter().isBarsEvent);
+    select(4);
+    tap("tetugousi");
+    EXPECT_TRUE(audio().isPlaySound("buriki"));
+    readUpToLine(28, 1);
+    EXPECT_FALSE(audio().isPlaySound("buriki"));
+    readTalk(28);
+    EXPECT_EQ(items(), (Items{"item8", "item4"})) << "the saw stays in hand";
+    select(4);
+    tap("benki");
+    readTalk(29);
+    EXPECT_TRUE(chapter().isBarsEvent);
+}
+
+TEST_F(Chapter2Test, HiddenArchivePieceOneIsInTheCellAfterAnEnding) {
+    prefs().setInt("EDKaihouShow", 1);
+    prefs().setString("ArchiveItem", "000000");
+    reachChapterTwo();
+    ASSERT_TRUE(shown("kakusiItem"));
+    tap("kakusiItem");
+    EXPECT_FALSE(shown("kakusiItem"));
+    ASSERT_TRUE(shown("ZmArchiveItem1(Clone)"));
+    tap("ZmArchiveItem1(Clone)");
+    driver().advance(4.5);
+    EXPECT_EQ(driver().prefText("ArchiveItem"), "100000");
+    EXPECT_TRUE(stage()->isGetArchive[1]);
+    moveBy("FooterBtnA", 2);
+    moveBy("FooterBtnA", 1);
+    EXPECT_FALSE(shown("kakusiItem")) << "taken once";
+}
+
+TEST_F(Chapter2Test, HiddenArchivePieceStaysHiddenWithoutAnEnding) {
+    reachChapterTwo();
+    EXPECT_FALSE(shown("kakusiItem"));
+}
+
+}  // namespace
