@@ -215,7 +215,9 @@ void StgBase::destroyZmItemTalk(const Args& args) {
         if (auto* back = componentOf<engine::Sprite>(gm->zmItemBack))
             back->setDepth(zmItemBackDepthOverZoom);
     }
-    if (zmItemBackFlg && !gm->bBgZoom) setShown(gm->zmItemBack, false);
+    // The backdrop swallows every tap: closing the close-up must lift it, or the
+    // room stays untappable until another item's talk ends.
+    if (!gm->bBgZoom) setShown(gm->zmItemBack, false);
     setShown(gm->maskObj, false);
     gm->bItemSelected = false;
     gm->bZmItemShown = false;

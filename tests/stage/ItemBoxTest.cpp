@@ -194,6 +194,14 @@ TEST_F(ItemBoxTest, ClosingACloseUpOverAZoomLiftsItsBackdrop) {
     EXPECT_FALSE(manager().bZmItemShown);
 }
 
+TEST_F(ItemBoxTest, ClosingACloseUpWithItsButtonLiftsTheBackdrop) {
+    give("item8");
+    ASSERT_TRUE(shown("MiddleObj/ZmItemBack"));
+    tap("ZmItem_item8(Clone)/Batu");
+    EXPECT_FALSE(shown("MiddleObj/ZmItemBack")) << "a backdrop left up would swallow every tap on the room";
+    EXPECT_FALSE(manager().bZmItemShown);
+}
+
 TEST_F(ItemBoxTest, TheKeyIconToggles) {
     const auto keySprite = [this] {
         return engine().find("UI/KeyIcon")->getComponent<engine::Sprite>()->spriteName;
