@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/RunProgram.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -79,13 +81,10 @@ class TitleBannerTest : public ::testing::Test {
                                     " " + NIGHTCELL_BINARY + " --headless --assets " +
                                     NIGHTCELL_SOURCE_ASSETS + " --prefs " +
                                     (temp_.path() / "prefs.json").string() + " " + options +
-                                    " --play " + script.string() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::string output;
-        std::array<char, 256> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-        const int status = ::pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+                                    " --play " + script.string();
+        const testing_support::ProgramRun run = testing_support::runProgram(command);
+        const std::string& output = run.output;
+        EXPECT_TRUE(run.exitCode == 0) << output;
         auto picture = std::make_unique<Picture>(shot);
         EXPECT_TRUE(picture->loaded()) << output;
         return picture;

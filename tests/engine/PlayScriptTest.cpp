@@ -1,29 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/backend/headless/PlayScript.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
-struct GameRun {
-    int status;
-    std::string output;
-};
-
 // Runs the game binary; stdout and stderr together.
-GameRun runGame(const std::string& arguments) {
-    const std::string command = std::string(NIGHTCELL_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    const int status = ::pclose(pipe);
-    return {WEXITSTATUS(status), output};
+testing_support::ProgramRun runGame(const std::string& arguments) {
+    return testing_support::runProgram(std::string(NIGHTCELL_BINARY) + " " + arguments);
 }
 
 std::string fixture(const std::string& name) { return std::string(NIGHTCELL_FIXTURES) + "/" + name; }
@@ -32,16 +20,16 @@ std::string fixture(const std::string& name) { return std::string(NIGHTCELL_FIXT
 
 TEST(PlayScriptCommandLine, APassingScriptExitsZeroAndAWrongExpectSaysWhatItSaw) {
     const std::string common = "--headless --assets " + fixture("") + " --prefs /tmp/nightcell-play-test.json --scene Taps";
-    const GameRun pass = runGame(common + " --play " + fixture("taps.play"));
-    EXPECT_EQ(pass.status, 0) << pass.output;
+    const auto pass = runGame(common + " --play " + fixture("taps.play"));
+    EXPECT_EQ(pass.exitCode, 0) << pass.output;
 
-    const GameRun fail = runGame(common + " --play " + fixture("wrong.play"));
-    EXPECT_NE(fail.status, 0);
+    const auto fail = runGame(common + " --play " + fixture("wrong.play"));
+    EXPECT_NE(fail.exitCode, 0);
     EXPECT_NE(fail.output.find("wrong.play:3: expect label Canvas/Counter two"), std::string::npos) << fail.output;
     EXPECT_NE(fail.output.find("label Canvas/Counter \"one\""), std::string::npos) << fail.output;
 
-    EXPECT_NE(runGame("--frobnicate").status, 0);
-    EXPECT_NE(runGame(common + " --scene NoSuchScene").status, 0);
+    EXPECT_NE(runGame("--frobnicate").exitCode, 0);
+    EXPECT_NE(runGame(common + " --scene NoSuchScene").exitCode, 0);
     std::filesystem::remove("/tmp/nightcell-play-test.json");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RunProgram.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -285,15 +287,12 @@ GameRun playGame(const std::string& networkOption, const std::string& script) {
     std::ofstream(scriptFile) << script;
     std::filesystem::remove(prefsFile);
     const std::string command = std::string(NIGHTCELL_BINARY) + " --headless " + networkOption + " --assets " +
-                                NIGHTCELL_SOURCE_ASSETS + " --prefs " + prefsFile + " --play " + scriptFile + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    const int status = ::pclose(pipe);
+                                NIGHTCELL_SOURCE_ASSETS + " --prefs " + prefsFile + " --play " + scriptFile;
+    const testing_support::ProgramRun run = testing_support::runProgram(command);
+    const std::string& output = run.output;
     std::filesystem::remove(scriptFile);
     std::filesystem::remove(prefsFile);
-    return {WEXITSTATUS(status), output};
+    return {run.exitCode, output};
 }
 
 TEST(TitleCommandLine, TheNetworkOptionDecidesTheOfflineGuard) {

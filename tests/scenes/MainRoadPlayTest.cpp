@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "tests/support/RunProgram.h"
 
-#include <array>
-#include <cstdio>
+
 #include <filesystem>
 #include <string>
 
@@ -15,15 +14,11 @@ TEST(MainRoadPlayScript, TitleToTheResultOfChapterOneOnAFreshStore) {
     std::filesystem::remove(prefsFile);
     const std::string script = std::string(NIGHTCELL_FIXTURES) + "/scenes/main_road.play";
     const std::string command = std::string(NIGHTCELL_BINARY) + " --headless --online --assets " +
-                                NIGHTCELL_SOURCE_ASSETS + " --prefs " + prefsFile + " --play " + script + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    const int status = ::pclose(pipe);
+                                NIGHTCELL_SOURCE_ASSETS + " --prefs " + prefsFile + " --play " + script;
+    const testing_support::ProgramRun run = testing_support::runProgram(command);
+    const std::string& output = run.output;
     std::filesystem::remove(prefsFile);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_EQ(run.exitCode, 0) << output;
 }
 
 }  // namespace

@@ -1,38 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "tests/support/RunProgram.h"
+
 #include <filesystem>
 #include <string>
 
 namespace {
 
-struct CheckRun {
-    int exitCode = -1;
-    std::string output;
-};
-
 // The checker is built next to the game.
-CheckRun runAssetCheck(const std::string& assets) {
+testing_support::ProgramRun runAssetCheck(const std::string& assets) {
     const std::filesystem::path tool =
         std::filesystem::path(NIGHTCELL_BINARY).parent_path() / "asset_check";
-    CheckRun run;
-    FILE* pipe = popen(("\"" + tool.string() + "\" \"" + assets + "\" 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::runProgram("\"" + tool.string() + "\" \"" + assets + "\"");
 }
 
 TEST(AssetCheck, TheGamesAssetsAreClean) {
-    const CheckRun run = runAssetCheck(NIGHTCELL_SOURCE_ASSETS);
+    const testing_support::ProgramRun run = runAssetCheck(NIGHTCELL_SOURCE_ASSETS);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(AssetCheck, ReportsWhatScenesTemplatesAndTalkTablesGetWrong) {
-    const CheckRun run = runAssetCheck(NIGHTCELL_FIXTURES "/stage/BrokenAssets");
+    const testing_support::ProgramRun run = runAssetCheck(NIGHTCELL_FIXTURES "/stage/BrokenAssets");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     for (const char* expected : {
              "Scenes/Broken (Bad): atlas \"UI/Parts\" has no sprite \"nope\"",

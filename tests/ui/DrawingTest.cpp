@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RunProgram.h"
+
 #include <SDL_image.h>
 
 #include <array>
@@ -179,12 +181,10 @@ TEST(HeadlessScreenshotTest, APlayScriptScreenshotWritesAReadablePicture) {
     fs::create_directories(folder);
     const std::string command = "cd " + folder.string() + " && " + NIGHTCELL_BINARY + " --headless --assets " +
                                 UiAssets::folder() + " --prefs prefs.json --scene Widgets --play " +
-                                NIGHTCELL_FIXTURES + "/widgets.play 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    ASSERT_EQ(WEXITSTATUS(::pclose(pipe)), 0) << output;
+                                NIGHTCELL_FIXTURES + "/widgets.play";
+    const testing_support::ProgramRun run = testing_support::runProgram(command);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     SDL_Surface* loaded = IMG_Load((folder / "widgets.png").string().c_str());
     ASSERT_NE(loaded, nullptr) << output;
