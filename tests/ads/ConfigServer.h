@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace ads_test {
@@ -53,6 +55,25 @@ private:
     int fromServer_ = -1;
     int port_ = 0;
     std::string startError_;
+};
+
+// A test suite sharing one loopback server, started once and emptied before each test.
+class WithConfigServer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = new ConfigServer; }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(server().running()) << server().startError();
+        server().clear();
+    }
+
+    static ConfigServer& server() { return *server_; }
+
+private:
+    static inline ConfigServer* server_ = nullptr;
 };
 
 }  // namespace ads_test

@@ -15,19 +15,8 @@ using ads_test::ConfigServer;
 using ads_test::Route;
 using State = engine::HttpRequest::State;
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public ads_test::WithConfigServer {
 protected:
-    static void SetUpTestSuite() { server_ = new ConfigServer; }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(server().running()) << server().startError();
-        server().clear();
-    }
-
-    ConfigServer& server() { return *server_; }
 
     // Polls once a "frame" of 1/60 s game time, letting real time pass too.
     void finish(const std::shared_ptr<const engine::HttpRequest>& request) {
@@ -51,10 +40,8 @@ protected:
 
     engine::Clock clock_;
     engine::HttpClient client_{clock_};
-    static ConfigServer* server_;
 };
 
-ConfigServer* HttpClientTest::server_ = nullptr;
 
 TEST_F(HttpClientTest, a2xxAnswerSucceedsWithItsBody) {
     server().serve("/h/ok", "hello\r\n");

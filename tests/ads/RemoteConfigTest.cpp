@@ -83,19 +83,8 @@ std::string fileText(const std::filesystem::path& file) {
     return text.str();
 }
 
-class RemoteConfigTest : public ::testing::Test {
+class RemoteConfigTest : public ads_test::WithConfigServer {
 protected:
-    static void SetUpTestSuite() { server_ = new ConfigServer; }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(server().running()) << server().startError();
-        server().clear();
-    }
-
-    ConfigServer& server() { return *server_; }
     std::filesystem::path prefsFile() const { return temp_.path() / "prefs.json"; }
     std::filesystem::path cacheFile() const {
         return temp_.path() / "cache" / "Android_Setting.json";
@@ -143,13 +132,11 @@ protected:
     }
 
     ads_test::TempFolder temp_;
-    ads_test::ScopedEnv address_{AdsConfigAddress::environmentVariable, server_->base()};
+    ads_test::ScopedEnv address_{AdsConfigAddress::environmentVariable, server().base()};
     ads_test::ScopedEnv cache_{"NIGHTCELL_CACHE_DIR", (temp_.path() / "cache").string()};
     ads_test::DeviceSetting device_{"ja_JP"};
-    static ConfigServer* server_;
 };
 
-ConfigServer* RemoteConfigTest::server_ = nullptr;
 
 TEST_F(RemoteConfigTest, theServerVersionDecidesBetweenCacheAndDownload) {
     servePub("3\r\n", goodSettings);
