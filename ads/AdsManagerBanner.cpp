@@ -18,11 +18,11 @@ using BannerType = AdsDataClass::enumBannerType;
 constexpr float canvasWidth = 640;
 constexpr float pinchUnit = 50;
 
-// Nend's size classes; the rectangle is narrower than the banners.
-AdsManagerBanner::SizeDp nendSize(BannerType type) {
+// The networks' size classes; only Nend's rectangle is narrower than the banners.
+AdsManagerBanner::SizeDp bannerSize(BannerType type, int rectangleWidth) {
     switch (type) {
         case BannerType::Rectangle:
-            return {300, 250};
+            return {rectangleWidth, 250};
         case BannerType::BannerW:
             return {320, 100};
         case BannerType::Banner:
@@ -31,17 +31,8 @@ AdsManagerBanner::SizeDp nendSize(BannerType type) {
     return {320, 50};
 }
 
-AdsManagerBanner::SizeDp zucksSize(BannerType type) {
-    switch (type) {
-        case BannerType::Rectangle:
-            return {320, 250};
-        case BannerType::BannerW:
-            return {320, 100};
-        case BannerType::Banner:
-            break;
-    }
-    return {320, 50};
-}
+AdsManagerBanner::SizeDp nendSize(BannerType type) { return bannerSize(type, 300); }
+AdsManagerBanner::SizeDp zucksSize(BannerType type) { return bannerSize(type, 320); }
 
 void leaveOut(bool& prepared, int& rate, bool& inUse) {
     prepared = false;

@@ -411,6 +411,8 @@ public:
     Numbered<bool, 15> stageFlg{};
 
 protected:
+    void forgetZmItemState(GameManager& gm);
+
     // The by-name methods of each area, gathered into the table in StgBase.cpp.
     static std::vector<engine::MethodDef> lifeMethods();
     static std::vector<engine::MethodDef> talkMethods();

@@ -188,6 +188,17 @@ void StgBase::resetItemUse() {
     selectItemNum.clear();
 }
 
+// What closing any item close-up forgets: the selection, the close-up state and the talk text.
+void StgBase::forgetZmItemState(GameManager& gm) {
+    gm.bItemSelected = false;
+    gm.bZmItemShown = false;
+    gm.bZmFlag = false;
+    selectItemNum.clear();
+    setShown(gm.talkTextObj, false);
+    typingText.reset();
+    isTalking = false;
+}
+
 void StgBase::destroyZmItem() {
     GameManager* gm = gameManager.get();
     if (gm == nullptr) return;
@@ -195,13 +206,7 @@ void StgBase::destroyZmItem() {
     MyLib::MyMethod::setOffTag("ItemSelect");
     if (gm->bZmItemShown) setShown(gm->zmItemBack, false);
     setShown(gm->maskObj, false);
-    gm->bItemSelected = false;
-    gm->bZmItemShown = false;
-    gm->bZmFlag = false;
-    selectItemNum.clear();
-    setShown(gm->talkTextObj, false);
-    typingText.reset();
-    isTalking = false;
+    forgetZmItemState(*gm);
 }
 
 void StgBase::destroyZmItemTalk(const Args& args) {
@@ -219,13 +224,7 @@ void StgBase::destroyZmItemTalk(const Args& args) {
     // room stays untappable until another item's talk ends.
     if (!gm->bBgZoom) setShown(gm->zmItemBack, false);
     setShown(gm->maskObj, false);
-    gm->bItemSelected = false;
-    gm->bZmItemShown = false;
-    gm->bZmFlag = false;
-    selectItemNum.clear();
-    setShown(gm->talkTextObj, false);
-    typingText.reset();
-    isTalking = false;
+    forgetZmItemState(*gm);
     destroyZmItemTalkOpt(args);
 }
 

@@ -86,14 +86,19 @@ protected:
         closeZoom();
     }
 
-    // The hairpin worn down on the bars and the screw turned out: the saw made.
-    void makeSaw() {
+    // The hairpin worn down on the bars, twice.
+    void wearHairpin() {
         prepareHairpin();
         for (int talk : {12, 13}) {
             select(9);
             tap("tetugousi");
             readTalk(talk);
         }
+    }
+
+    // The hairpin worn down on the bars and the screw turned out: the saw made.
+    void makeSaw() {
+        wearHairpin();
         openMirror();
         tap(screw);
         readTalk(14);
@@ -252,12 +257,7 @@ TEST_F(Chapter2Test, BarsLeadToTheHairpinThroughTheFade) {
 }
 
 TEST_F(Chapter2Test, ScrewTurnsBlockTapsAndTheFifthFreesItWithThePlate) {
-    prepareHairpin();
-    for (int talk : {12, 13}) {
-        select(9);
-        tap("tetugousi");
-        readTalk(talk);
-    }
+    wearHairpin();
     openMirror();
     tap(screw);
     readTalk(14);
