@@ -426,6 +426,16 @@ protected:
     static std::vector<engine::MethodDef> gaugeMethods();
 
 private:
+    // What the talk on screen took from the frame when it began, so that closing
+    // an item close-up together with its talk gives it back.
+    struct FrameTakenByTalk {
+        bool footer = false;
+        bool zoomBack = false;
+        bool mask = false;
+    };
+    FrameTakenByTalk frameTakenByTalk;
+    void giveBackFrameTakenByTalk(GameManager& gm);
+
     // The rewarded video asked for by scBeforeVideo, until it reports its close
     // or the time-out gives the reward without it.
     enum class VideoWait { None, Waiting, TimedOut };

@@ -419,4 +419,69 @@ TEST_F(Chapter2Test, HiddenArchivePieceStaysHiddenWithoutAnEnding) {
     EXPECT_FALSE(shown("kakusiItem"));
 }
 
+// Found by random play: the locket's close-up closed by its button over the
+// mirror's zoom left the backdrop over every later close-up.
+TEST_F(Chapter2Test, CloseUpsStillTakeTapsAfterOneWasClosedOverTheMirror) {
+    reachChapterTwo();
+    openMirror();
+    closeUp(8);
+    tap(closeUpOf(8) + "/Batu");
+    EXPECT_FALSE(shown("MiddleObj/ZmItemBack"));
+    EXPECT_TRUE(shown("UI/BgZoomBackBtn")) << "the zoom's way out comes back with the close";
+    closeUp(8);
+    tap(closeUpOf(8) + "/Use");
+    readTalk(4);
+}
+
+// While the branch is offered, closing a close-up must close it, not take the branch.
+TEST_F(Chapter2Test, ClosingACloseUpWhileTheBranchIsOfferedKeepsTheBranch) {
+    makeSaw();
+    select(3);
+    tap("tetugousi");
+    readTalk(19);
+    ASSERT_TRUE(shown(branchButton));
+    closeUp(1);
+    tap(closeUpOf(1) + "/Batu");
+    EXPECT_FALSE(exists(closeUpOf(1)));
+    EXPECT_TRUE(shown(branchButton));
+    EXPECT_TRUE(chapter().isBunkiShown);
+    EXPECT_FALSE(talkShown());
+}
+
+// During a talk only the talk window, the item box and an open close-up take taps.
+TEST_F(Chapter2Test, AZoomsHotspotTakesNoTapWhileATalkShows) {
+    reachChapterTwo();
+    openMirror();
+    tap(mirror);
+    ASSERT_EQ(talkNum(), 3);
+    const std::string reflection = std::string(mirror) + "/jibun";
+    const auto centreOf = [this](const std::string& name) {
+        return engine::colliderRect(*engine().find(name)->getComponent<engine::BoxCollider>())->center();
+    };
+    EXPECT_EQ(engine::topColliderAt(engine(), centreOf(reflection)), engine().find("MaskObj"));
+    ASSERT_EQ(driver().tap(reflection), "");
+    EXPECT_EQ(talkNum(), 3);
+    EXPECT_EQ(engine::topColliderAt(engine(), centreOf(iconOf(8))), engine().find(iconOf(8)));
+    readTalk(3);
+    EXPECT_FALSE(shown("MaskObj"));
+}
+
+// A tap row that ends in return leaves the selection; any other row ends it.
+TEST_F(Chapter2Test, ARoomTapKeepsTheSelectionOnlyWhereItsRowReturns) {
+    reachChapterTwo();
+    openMirror();
+    select(8);
+    tap(std::string(mirror) + "/jibun");
+    EXPECT_FALSE(talkShown()) << "the reflection has nothing to say yet";
+    EXPECT_TRUE(manager().bItemSelected);
+    EXPECT_EQ(stage()->selectItemNum, "8");
+    EXPECT_TRUE(shown(iconOf(8) + "/select"));
+
+    tap(mirror);
+    EXPECT_EQ(talkNum(), 3);
+    EXPECT_FALSE(manager().bItemSelected);
+    EXPECT_EQ(stage()->selectItemNum, "");
+    EXPECT_FALSE(shown(iconOf(8) + "/select"));
+}
+
 }  // namespace
