@@ -323,6 +323,9 @@ public:
     Grid loadTalkGrid;
     engine::Ref<TypingText> typingText;
     int talkNum = 0;
+    // The talk and line (from 0) last put in the window; play scripts follow them.
+    int talkOnScreen = 0;
+    int lineOnScreen = 0;
     bool isSkip = false;
     bool isEventPlay = false;
     bool keepStillFlg = false;

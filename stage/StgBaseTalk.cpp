@@ -123,6 +123,8 @@ void StgBase::ctrlTalk(int talk, int line, bool typing, bool useGrid) {
 
     if (auto* tap = componentOf<engine::Sprite>(manager->tapBtn)) tap->setSpriteName("tap");
     talkNum = talk;
+    talkOnScreen = talk;
+    lineOnScreen = line;
     loadTalkGrid = std::move(grid);
 
     frameTakenByTalk.footer |= isShown(manager->footerBtns);

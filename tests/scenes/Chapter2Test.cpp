@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/PlayScript.h"
 #include "scenes/chapters/Stg2.h"
 #include "tests/scenes/ChapterPlayTest.h"
 
@@ -482,6 +483,27 @@ TEST_F(Chapter2Test, ARoomTapKeepsTheSelectionOnlyWhereItsRowReturns) {
     EXPECT_FALSE(manager().bItemSelected);
     EXPECT_EQ(stage()->selectItemNum, "");
     EXPECT_FALSE(shown(iconOf(8) + "/select"));
+}
+
+// A play script follows the talk on screen, its line and part of its text.
+TEST_F(Chapter2Test, PlayScriptsFollowTalksLinesAndPartsOfTheText) {
+    enterChapterTwo();
+    engine::PlayScript script(driver());
+    EXPECT_TRUE(script.run("until talk 1 within 10\n"
+                           "expect talk 1 line 0\n"
+                           "expect not talk 2\n"
+                           "tap-until TalkWindow/Tap talk 1 line 1 within 10\n"
+                           "until label TalkWindow/FullLabel/TyperManager ~首に@見覚えのない within 5\n"
+                           "expect not label TalkWindow/FullLabel/TyperManager ~首に見覚えのない\n",
+                           "talks.play"))
+        << script.error();
+    EXPECT_FALSE(script.run("expect talk 1 line 3", "talks.play"));
+    EXPECT_NE(script.error().find("seen:     talk 1 line 1"), std::string::npos) << script.error();
+    EXPECT_FALSE(script.run("expect talk one", "talks.play"));
+    EXPECT_NE(script.error().find("instead of talk N or talk N line L"), std::string::npos) << script.error();
+    readTalk(1);
+    EXPECT_FALSE(script.run("expect talk 1", "talks.play"));
+    EXPECT_NE(script.error().find("seen:     no talk"), std::string::npos) << script.error();
 }
 
 }  // namespace
