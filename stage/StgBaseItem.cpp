@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <map>
+#include <string>
 #include <optional>
 
 #include "core/MyMethod.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
+#include "stage/ItemTable.h"
 #include "stage/StageSupport.h"
 #include "stage/StgBase.h"
 
@@ -19,15 +20,12 @@ using support::setShown;
 namespace {
 
 constexpr int highestItem = 19;
-constexpr int zmItemBackDepthOverZoom = 60;
 
-// The room object a got item disappears from, by its tag.
-const std::map<int, const char*>& pickupTags() {
-    static const std::map<int, const char*> tags{
-        {5, "item5"},   {11, "Item2"},  {12, "item12"}, {14, "item14"},
-        {16, "item16"}, {18, "item18"}, {19, "item19"},
-    };
-    return tags;
+// The tag of the room objects a got item disappears from; "" for none.
+std::string pickupTagOf(int item) {
+    const ItemTable table = ItemTable::load(engine::Engine::current().resources());
+    const ItemEntry* entry = table.find(item);
+    return entry ? entry->pickupTag : std::string();
 }
 
 // The number of an item written exactly as the game writes it ("7"), or none.
@@ -99,8 +97,7 @@ void StgBase::ctrlGetItem(const Args& args) {
         if (ItemManager* items = itemManager.get()) items->setZmItem(id);
         itemList.push_back(id);
         isGetItem[static_cast<std::size_t>(*number)] = true;
-        if (auto tag = pickupTags().find(*number); tag != pickupTags().end())
-            MyLib::MyMethod::setOffTag(tag->second);
+        if (const std::string tag = pickupTagOf(*number); !tag.empty()) MyLib::MyMethod::setOffTag(tag);
     }
     setItemBox();
     tmpNull();
@@ -216,16 +213,20 @@ void StgBase::destroyZmItemTalk(const Args& args) {
     if (ItemManager* items = itemManager.get()) support::destroyObject(items->goZmItem);
     MyLib::MyMethod::setOffTag("ItemSelect");
     setShown(gm->talkWindow, false);
-    if (gm->bBgZoom) {
-        if (auto* back = componentOf<engine::Sprite>(gm->zmItemBack))
-            back->setDepth(zmItemBackDepthOverZoom);
-    }
-    // The backdrop swallows every tap: closing the close-up must lift it, or the
-    // room stays untappable until another item's talk ends.
-    if (!gm->bBgZoom) setShown(gm->zmItemBack, false);
-    setShown(gm->maskObj, false);
+    // Closing gives back what the close-up and its talk took: the backdrop
+    // swallows every tap, in a zoom too, and the footer, the zoom's back button
+    // and the mask return to how the talk found them.
+    setShown(gm->zmItemBack, false);
+    giveBackFrameTakenByTalk(*gm);
     forgetZmItemState(*gm);
     destroyZmItemTalkOpt(args);
+}
+
+void StgBase::giveBackFrameTakenByTalk(GameManager& gm) {
+    if (frameTakenByTalk.footer) setShown(gm.footerBtns, true);
+    if (frameTakenByTalk.zoomBack && gm.bBgZoom) setShown(gm.bgZoomBackBtn, true);
+    if (frameTakenByTalk.mask) setShown(gm.maskObj, false);
+    frameTakenByTalk = {};
 }
 
 void StgBase::clickKey() {
