@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneBuilder.h"
+#include "menus/GalleryStillTemplates.h"
 #include "stage/EndingArchiveTemplates.h"
 #include "stage/StageTemplates.h"
 
@@ -69,6 +70,7 @@ public:
         }
         for (const std::string& path : stage::stageTemplatePaths()) checkTemplate(path);
         for (const std::string& path : stage::endingAndArchiveTemplatePaths()) checkTemplate(path);
+        for (const std::string& path : galleryStillTemplatePaths()) checkTemplate(path);
         for (const fs::path& file : filesUnder(root / "CSV", ".csv")) checkTalkTable(file);
         checkTags();
     }
@@ -276,6 +278,7 @@ int main(int argc, char** argv) {
     engine::Log::setLevel(engine::LogLevel::Silent);
     engine::Engine engine(engine::EngineOptions{assets, {}, 1});
     stage::addStageTemplates(engine.resources());
+    addGalleryStillTemplates(engine.resources());
     AssetCheck check(engine);
     check.run();
     for (const std::string& line : check.problems()) std::cout << line << '\n';
