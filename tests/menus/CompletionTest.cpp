@@ -94,3 +94,27 @@ TEST_F(CompletionTest, TheBackButtonLeavesForTheTitleOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+struct GameStartCase {
+    int cleared;
+    int chapter;
+};
+
+class CompletionGameStartTest : public CompletionTest, public testing::WithParamInterface<GameStartCase> {};
+
+// No button sends it, but a stored chapter beyond the last must not start a game scene with no script.
+TEST_P(CompletionGameStartTest, LeavingForTheGamePlaysTheChapterAfterTheHighestCleared) {
+    openWith("000000", "0000000000");
+    prefs().setInt("ClearStgNum", GetParam().cleared);
+    engine::send(sceneManager(), "startScene", engine::Args{"Game"});
+    ASSERT_TRUE(leftFor("Game", 2.5));
+    EXPECT_EQ(app().iStgNum, GetParam().chapter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, CompletionGameStartTest,
+                         testing::Values(GameStartCase{0, 1}, GameStartCase{3, 4}, GameStartCase{6, 7},
+                                         GameStartCase{7, 7}, GameStartCase{12, 7}));
+
+}  // namespace
