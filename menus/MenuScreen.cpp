@@ -3,7 +3,10 @@
 #include "ads/AdsManager.h"
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "core/PPManager.h"
+#include "core/SaveKeys.h"
 #include "engine/platform/Log.h"
+#include "menus/ChapterNumber.h"
 
 namespace MenuScreen {
 
@@ -31,16 +34,40 @@ void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-engine::Routine leaveThroughFade(engine::Ref<engine::GameObject> fadeOverlay, std::string sceneName) {
-    setShown(fadeOverlay, true);
-    co_await engine::waitSeconds(fadeSeconds);
+namespace {
+
+void goThroughLoadTo(const std::string& sceneName) {
     AppManager* app = AppManager::instance();
     if (app == nullptr) {
         engine::logWarning("no AppManager to leave for ", sceneName);
-        co_return;
+        return;
     }
     app->sNextScene = sceneName;
     app->setMoveScene("Load");
+}
+
+// A stored chapter beyond the last would start a game scene with no script.
+void setChapterAfterHighestCleared() {
+    PPManager* saved = PPManager::instance();
+    AppManager* app = AppManager::instance();
+    if (saved == nullptr || app == nullptr) return;
+    saved->getPP(SaveKeys::ClearStgNum);
+    app->iStgNum = ChapterNumber::clamp(saved->iClearStgNum + 1);
+}
+
+}  // namespace
+
+engine::Routine leaveThroughFade(engine::Ref<engine::GameObject> fadeOverlay, std::string sceneName) {
+    setShown(fadeOverlay, true);
+    co_await engine::waitSeconds(fadeSeconds);
+    goThroughLoadTo(sceneName);
+}
+
+engine::Routine leaveThroughFadeForChapter(engine::Ref<engine::GameObject> fadeOverlay, std::string sceneName) {
+    setShown(fadeOverlay, true);
+    co_await engine::waitSeconds(fadeSeconds);
+    if (sceneName == "Game") setChapterAfterHighestCleared();
+    goThroughLoadTo(sceneName);
 }
 
 }  // namespace MenuScreen

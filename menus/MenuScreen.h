@@ -34,5 +34,7 @@ void setShown(const engine::Ref<engine::GameObject>& object, bool shown);
 
 // Shows the fade overlay, waits, then names the scene to the transit scene and goes there.
 engine::Routine leaveThroughFade(engine::Ref<engine::GameObject> fadeOverlay, std::string sceneName);
+// The same; leaving for the game plays the chapter after the highest cleared.
+engine::Routine leaveThroughFadeForChapter(engine::Ref<engine::GameObject> fadeOverlay, std::string sceneName);
 
 }  // namespace MenuScreen

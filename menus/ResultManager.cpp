@@ -2,6 +2,7 @@
 
 #include "core/AppManager.h"
 #include "core/ArgReader.h"
+#include "core/MyMethod.h"
 #include "core/PPManager.h"
 #include "core/SaveKeys.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -11,11 +12,14 @@
 
 NC_METHODS(ResultManager, engine::methodArgs("startScene", &ResultManager::startScene),
            engine::methodArgs("startStg", &ResultManager::startStg),
-           engine::routine("scFadeIn", &ResultManager::scFadeIn))
+           engine::routine("scFadeIn", &ResultManager::scFadeIn),
+           engine::method("finishAllEffect", &ResultManager::finishAllEffect),
+           engine::method("touchAvailable", &ResultManager::touchAvailable))
 NC_REGISTER_COMPONENT(ResultManager)
 
 void ResultManager::readFields(engine::Fields& fields) {
     Component::readFields(fields);
+    fields.read("bottomObj", bottomObj);
     fields.read("goAllNonActive", goAllNonActive);
     fields.read("goStageClearLogo", goStageClearLogo);
     fields.read("goBtn", goBtn);
@@ -69,3 +73,26 @@ void ResultManager::startStg(const engine::Args& args) {
 engine::Routine ResultManager::scFadeIn(std::string sceneName) {
     co_await MenuScreen::leaveThroughFade(goFadeOut, std::move(sceneName));
 }
+
+void ResultManager::finishAllEffect() {
+    MenuScreen::setShown(goStageClearLogo, true);
+    MenuScreen::setShown(goBtn, true);
+}
+
+// A scene exit keeps the screen blocked until the next scene.
+void ResultManager::touchAvailable() {
+    if (!bMoveSceneFlg) MenuScreen::setShown(goAllNonActive, false);
+}
+
+void ResultManager::setBottomObj(std::string_view path) {
+    setBottomObj(path, tmpObj1);
+    tmpNull();
+}
+
+engine::GameObject* ResultManager::setBottomObj(std::string_view path, engine::Ref<engine::GameObject>& slot) {
+    slot = MyLib::MyMethod::setInstantiate(path);
+    MyLib::MyMethod::setParrent(slot.get(), bottomObj.get());
+    return slot.get();
+}
+
+void ResultManager::tmpNull() { tmpObj1.reset(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,8 @@ public:
     static constexpr float logoDelaySeconds = 1.0f;
     static constexpr double logoToButtonsSeconds = 1.0;
 
+    engine::Ref<engine::GameObject> bottomObj;
+    engine::Ref<engine::GameObject> tmpObj1;
     engine::Ref<engine::GameObject> goAllNonActive;
     bool bMoveSceneFlg = false;
     engine::Ref<engine::GameObject> goStageClearLogo;
@@ -28,4 +31,12 @@ public:
     void startStg(const engine::Args& args);
     engine::Routine scLogoEffect(float seconds);
     engine::Routine scFadeIn(std::string sceneName);
+    // Shown by the scene's animations once they end.
+    void finishAllEffect();
+    void touchAvailable();
+
+    // A copy of the template under the bottom layer, not kept; the form with a slot keeps it there.
+    void setBottomObj(std::string_view path);
+    engine::GameObject* setBottomObj(std::string_view path, engine::Ref<engine::GameObject>& slot);
+    void tmpNull();
 };

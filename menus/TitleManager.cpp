@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/AppManager.h"
+#include "core/AudioManager.h"
 #include "core/ArgReader.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 #include "menus/ChapterNumber.h"
 #include "menus/MenuScreen.h"
@@ -25,7 +27,13 @@ constexpr std::string_view epilogueNoticeTemplate = "Common/gojitudanKaihou";
 constexpr int epilogueNoticeDue = 1;
 constexpr int epilogueNoticeShown = 2;
 constexpr float titleMusicFadeSeconds = 2.0f;
+constexpr float chapterSelectMusicFadeSeconds = 2.0f;
 constexpr int bottomBanner = 1;
+constexpr const char* helpTemplate = "Common/Help";
+constexpr const char* privacyTemplate = "Common/PrivacyPolicy";
+// The chapters the select offers; the prologue starts from the start button only.
+constexpr int firstSelectableChapter = 1;
+constexpr int lastClearedChapterShown = 6;
 
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
@@ -37,11 +45,31 @@ int chapterOfNewStart() {
     return cleared != 0 ? ChapterNumber::clamp(cleared + 1) : ChapterNumber::prologue;
 }
 
+void destroyPopUp(engine::Ref<engine::GameObject>& popUp) {
+    if (popUp) engine::Engine::current().destroy(popUp.get());
+    popUp.reset();
+}
+
 }  // namespace
 
 NC_METHODS(TitleManager, engine::methodArgs("startScene", &TitleManager::startScene),
            engine::routine("ctrlTitleSkip", &TitleManager::ctrlTitleSkip),
-           engine::routine("scFadeIn", &TitleManager::scFadeIn))
+           engine::routine("scFadeIn", &TitleManager::scFadeIn),
+           engine::method("finishAllEffect", &TitleManager::finishAllEffect),
+           engine::method("touchAvailable", &TitleManager::touchAvailable),
+           engine::method("setStgSelectPopUp", &TitleManager::setStgSelectPopUp),
+           engine::method("closeStgSelectPopUp", &TitleManager::closeStgSelectPopUp),
+           engine::method("setStgSelect", &TitleManager::setStgSelect),
+           engine::routine("btnActOn", &TitleManager::btnActOn),
+           engine::methodArgs("startStg", &TitleManager::startStg),
+           engine::method("setMenuPopUp", &TitleManager::setMenuPopUp),
+           engine::method("closeMenuPopUp", &TitleManager::closeMenuPopUp),
+           engine::method("showHelp", &TitleManager::showHelp),
+           engine::method("closeHelp", &TitleManager::closeHelp),
+           engine::method("openPrivacy", &TitleManager::openPrivacy),
+           engine::method("closePrivacy", &TitleManager::closePrivacy),
+           engine::method("showSannin", &TitleManager::showSannin),
+           engine::method("closeSannin", &TitleManager::closeSannin))
 NC_REGISTER_COMPONENT(TitleManager)
 
 void TitleManager::readFields(engine::Fields& fields) {
@@ -52,9 +80,14 @@ void TitleManager::readFields(engine::Fields& fields) {
     fields.read("goTitleLogo", goTitleLogo);
     fields.read("goBtn", goBtn);
     fields.read("goTitleMenu", goTitleMenu);
+    fields.read("goMenuPopUp", goMenuPopUp);
+    fields.read("goStgSelectPopUp", goStgSelectPopUp);
+    for (int chapter = 1; chapter <= chapterButtonCount; ++chapter)
+        fields.read("goStgBtn" + std::to_string(chapter), goStgBtn[static_cast<std::size_t>(chapter)]);
     fields.read("goAllNonActive", goAllNonActive);
     fields.read("goFadeOut", goFadeOut);
     fields.read("atlasComplete", atlasComplete);
+    fields.read("fBtnWait", fBtnWait);
 }
 
 void TitleManager::onStart() {
@@ -181,14 +214,167 @@ engine::Routine TitleManager::scFadeIn(std::string sceneName) {
     co_await MenuScreen::leaveThroughFade(goFadeOut, std::move(sceneName));
 }
 
-void TitleManager::setBottomObj(std::string_view path) { setUnderLayer(path, bottomObj); }
+void TitleManager::finishAllEffect() {
+    MenuScreen::setShown(goTitleLogo, true);
+    MenuScreen::setShown(goBtn, true);
+}
 
-void TitleManager::setMiddleObj(std::string_view path) { setUnderLayer(path, middleObj); }
+void TitleManager::touchAvailable() { releaseTouch(); }
 
-void TitleManager::setUnderLayer(std::string_view path, const engine::Ref<engine::GameObject>& layer) {
-    tmpObj1 = MyLib::MyMethod::setInstantiate(path);
-    MyLib::MyMethod::setParrent(tmpObj1.get(), layer.get());
+// ---- Chapter select. ----
+
+void TitleManager::setStgSelectPopUp() {
+    if (bAllCompFlg) MenuScreen::setShown(goBg, false);
+    if (AudioManager* audio = AudioManager::instance()) audio->_Stop(engine::Args{"bgm_title"});
+    MenuScreen::play("button");
+    MenuScreen::play("bgm_stageselect");
+    bBtnReadyFlg = true;
+    MenuScreen::setShown(goTitleMenu, false);
+    MenuScreen::setShown(goStgSelectPopUp, true);
+    setStgSelect();
+}
+
+void TitleManager::closeStgSelectPopUp() {
+    if (bAllCompFlg) MenuScreen::setShown(goBg, true);
+    if (AudioManager* audio = AudioManager::instance()) audio->_Stop(engine::Args{"bgm_stageselect"});
+    MenuScreen::play("cancel");
+    MenuScreen::play("bgm_title");
+    MenuScreen::setShown(goTitleMenu, true);
+    MenuScreen::setShown(goStgSelectPopUp, false);
+}
+
+void TitleManager::setStgSelect() {
+    releaseTouch();
+    if (!bBtnReadyFlg) return;
+    bBtnReadyFlg = false;
+    startRoutine(btnActOn());
+    for (int chapter = 1; chapter <= chapterButtonCount; ++chapter) {
+        if (isChapterOpen(chapter)) showChapterOpen(chapter);
+    }
+}
+
+engine::Routine TitleManager::btnActOn() {
+    co_await engine::waitSeconds(fBtnWait);
+    bBtnReadyFlg = true;
+}
+
+// Every chapter up to one past the highest cleared; 0 stands both for nothing
+// cleared and for the prologue alone, so chapter 1 needs the prologue cleared
+// in this run. Other stored values open nothing.
+bool TitleManager::isChapterOpen(int chapter) const {
+    if (chapter < firstSelectableChapter || chapter > chapterButtonCount) return false;
+    const PPManager* saved = PPManager::instance();
+    const int cleared = saved != nullptr ? saved->iClearStgNum : 0;
+    if (cleared == 0 || cleared == -1) {
+        const AppManager* app = AppManager::instance();
+        return chapter == firstSelectableChapter && app != nullptr && app->bStg0ClearFlg;
+    }
+    return cleared >= 1 && cleared <= lastClearedChapterShown && chapter <= cleared + 1;
+}
+
+// The lock cover is drawn and takes the taps of a locked button; an open
+// chapter's button gets both back.
+void TitleManager::showChapterOpen(int chapter) {
+    const engine::GameObject* button = goStgBtn[static_cast<std::size_t>(chapter)].get();
+    engine::GameObject* lock = button ? button->findChild("Lock" + std::to_string(chapter + 1)) : nullptr;
+    if (lock == nullptr) return;
+    if (auto* sprite = lock->getComponent<engine::Sprite>()) sprite->setEnabled(false);
+    if (auto* cover = lock->getComponent<engine::BoxCollider>()) cover->setEnabled(false);
+}
+
+// One chapter per visit: a second tap during the fade would load twice.
+void TitleManager::startStg(const engine::Args& args) {
+    const auto chapter = ChapterNumber::parse(ArgReader(args).text(0));
+    AppManager* app = AppManager::instance();
+    if (!chapter || !isChapterOpen(*chapter) || bMoveSceneFlg || app == nullptr) return;
+    bMoveSceneFlg = true;
+    MenuScreen::setShown(goAllNonActive, true);
+    MenuScreen::play("start");
+    MenuScreen::fadeOut("bgm_stageselect", chapterSelectMusicFadeSeconds);
+    app->iStgNum = *chapter;
+    startRoutine(scFadeIn("Game"));
+}
+
+// ---- Pop-ups and the background alone. ----
+
+void TitleManager::setMenuPopUp() {
+    MenuScreen::play("button");
+    MenuScreen::setShown(goTitleMenu, false);
+    MenuScreen::setShown(goMenuPopUp, true);
+}
+
+void TitleManager::closeMenuPopUp() {
+    MenuScreen::play("cancel");
+    MenuScreen::setShown(goTitleMenu, true);
+    MenuScreen::setShown(goMenuPopUp, false);
+}
+
+void TitleManager::showHelp() {
+    MenuScreen::play("button");
+    destroyPopUp(helpPopUp);
+    setBottomObj(helpTemplate, helpPopUp);
+}
+
+void TitleManager::closeHelp() {
+    MenuScreen::play("cancel");
+    destroyPopUp(helpPopUp);
+}
+
+void TitleManager::openPrivacy() {
+    MenuScreen::play("button");
+    destroyPopUp(privacyPopUp);
+    setMiddleObj(privacyTemplate, privacyPopUp);
+}
+
+void TitleManager::closePrivacy() {
+    MenuScreen::play("cancel");
+    destroyPopUp(privacyPopUp);
+}
+
+void TitleManager::showSannin() {
+    MenuScreen::play("button");
+    MenuScreen::setShown(goBtn, false);
+    MenuScreen::setShown(goTitleLogo, false);
+    bindBackground("closeSannin");
+}
+
+void TitleManager::closeSannin() {
+    MenuScreen::play("button");
+    MenuScreen::setShown(goBtn, true);
+    MenuScreen::setShown(goTitleLogo, true);
+    bindBackground("ctrlTitleSkip");
+}
+
+void TitleManager::bindBackground(const char* method) {
+    MyLib::MyMethod::setBm(goBg.get(), std::string(method), MyLib::MyDT::EnumBtnTarget::SceneManager, engine::Args{},
+                           false);
+}
+
+// ---- Layers. ----
+
+void TitleManager::setBottomObj(std::string_view path) {
+    setUnderLayer(path, bottomObj, tmpObj1);
     tmpNull();
+}
+
+void TitleManager::setMiddleObj(std::string_view path) {
+    setUnderLayer(path, middleObj, tmpObj1);
+    tmpNull();
+}
+
+engine::GameObject* TitleManager::setBottomObj(std::string_view path, engine::Ref<engine::GameObject>& slot) {
+    return setUnderLayer(path, bottomObj, slot);
+}
+
+engine::GameObject* TitleManager::setMiddleObj(std::string_view path, engine::Ref<engine::GameObject>& slot) {
+    return setUnderLayer(path, middleObj, slot);
+}
+
+engine::GameObject* TitleManager::setUnderLayer(std::string_view path, const engine::Ref<engine::GameObject>& layer,
+                                                engine::Ref<engine::GameObject>& slot) {
+    slot = MyLib::MyMethod::setInstantiate(path);
+    MyLib::MyMethod::setParrent(slot.get(), layer.get());
+    return slot.get();
 }
 
 void TitleManager::tmpNull() { tmpObj1.reset(); }

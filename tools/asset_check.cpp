@@ -26,6 +26,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneBuilder.h"
+#include "menus/GalleryStillTemplates.h"
 #include "stage/EndingArchiveTemplates.h"
 #include "stage/ItemTable.h"
 #include "stage/StageTemplates.h"
@@ -87,6 +88,7 @@ public:
         }
         for (const std::string& path : stage::stageTemplatePaths()) checkTemplate(path);
         for (const std::string& path : stage::endingAndArchiveTemplatePaths()) checkTemplate(path);
+        for (const std::string& path : galleryStillTemplatePaths()) checkTemplate(path);
         for (const fs::path& file : filesUnder(root / "CSV", ".csv")) checkTalkTable(file);
         checkItemTable();
         checkTags();
@@ -382,6 +384,7 @@ int main(int argc, char** argv) {
     engine::Log::setLevel(engine::LogLevel::Silent);
     engine::Engine engine(engine::EngineOptions{assets, {}, 1});
     stage::addStageTemplates(engine.resources());
+    addGalleryStillTemplates(engine.resources());
     AssetCheck check(engine, asset_check::readScripts(scripts));
     check.run();
     if (listNames) check.listNames(std::cout);

@@ -4,11 +4,16 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr std::string_view music[] = {"bgm_chara1"};
+constexpr int view = 21;
+
+}  // namespace
+
 NC_METHODS(Profile1)
 NC_REGISTER_COMPONENT(Profile1)
 
-void Profile1::StartStg() {
-    setProfileCsvData();
-}
+Profile1::Profile1() : ProfileBase(view, music) {}
 
 }  // namespace scenes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/extras/ProfileBase.h"
 
 namespace scenes {
 
-// Character profile 1; for now it only loads its talk table.
-class Profile1 : public stage::StgBase {
-    NC_COMPONENT(Profile1, stage::StgBase)
+// Profile 1, Yūko's: her hospital ward.
+class Profile1 : public ProfileBase {
+    NC_COMPONENT(Profile1, ProfileBase)
 public:
-    void StartStg() override;
+    Profile1();
 };
 
 }  // namespace scenes

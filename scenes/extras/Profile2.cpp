@@ -4,11 +4,16 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr std::string_view music[] = {"bgm_chara2"};
+constexpr int view = 23;
+
+}  // namespace
+
 NC_METHODS(Profile2)
 NC_REGISTER_COMPONENT(Profile2)
 
-void Profile2::StartStg() {
-    setProfileCsvData();
-}
+Profile2::Profile2() : ProfileBase(view, music) {}
 
 }  // namespace scenes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/extras/ProfileBase.h"
 
 namespace scenes {
 
-// Character profile 2; for now it only loads its talk table.
-class Profile2 : public stage::StgBase {
-    NC_COMPONENT(Profile2, stage::StgBase)
+// Profile 2, Natsumi's: the boathouse.
+class Profile2 : public ProfileBase {
+    NC_COMPONENT(Profile2, ProfileBase)
 public:
-    void StartStg() override;
+    Profile2();
 };
 
 }  // namespace scenes

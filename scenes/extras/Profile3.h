@@ -1,14 +1,15 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/extras/ProfileBase.h"
 
 namespace scenes {
 
-// Character profile 3; for now it only loads its talk table.
-class Profile3 : public stage::StgBase {
-    NC_COMPONENT(Profile3, stage::StgBase)
+// Profile 3, Cattleya's: her cell, without the way out.
+class Profile3 : public ProfileBase {
+    NC_COMPONENT(Profile3, ProfileBase)
 public:
-    void StartStg() override;
+    Profile3();
+    void setObjOpteBg16() override;
 };
 
 }  // namespace scenes

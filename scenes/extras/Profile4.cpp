@@ -4,11 +4,16 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr std::string_view music[] = {"bgm_gojitu"};
+constexpr int view = 24;
+
+}  // namespace
+
 NC_METHODS(Profile4)
 NC_REGISTER_COMPONENT(Profile4)
 
-void Profile4::StartStg() {
-    setProfileCsvData();
-}
+Profile4::Profile4() : ProfileBase(view, music) {}
 
 }  // namespace scenes

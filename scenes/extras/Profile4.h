@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/extras/ProfileBase.h"
 
 namespace scenes {
 
-// Character profile 4; for now it only loads its talk table.
-class Profile4 : public stage::StgBase {
-    NC_COMPONENT(Profile4, stage::StgBase)
+// Profile 4, Sharifa's: the riverside park, with the epilogue's music.
+class Profile4 : public ProfileBase {
+    NC_COMPONENT(Profile4, ProfileBase)
 public:
-    void StartStg() override;
+    Profile4();
 };
 
 }  // namespace scenes

@@ -14,7 +14,8 @@
 // screen under test started.
 class MenuSceneTest : public testing_support::EngineTest {
 protected:
-    MenuSceneTest() : EngineTest(NIGHTCELL_SOURCE_ASSETS) {}
+    // An empty file keeps the store in memory.
+    explicit MenuSceneTest(std::string prefsFile = {}) : EngineTest(NIGHTCELL_SOURCE_ASSETS, std::move(prefsFile)) {}
 
     void SetUp() override { engine::Reachability::setMode(engine::NetworkMode::Online); }
     void TearDown() override { engine::Reachability::setMode(engine::NetworkMode::Auto); }

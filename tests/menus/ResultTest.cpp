@@ -106,3 +106,27 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ResultChapterTest,
                                          ChapterArgCase{"", false}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultTest, TheAnimationsCanEndTheIntroByName) {
+    arriveFromChapter("Result", 2);
+    engine::send(sceneManager(), "finishAllEffect");
+    EXPECT_TRUE(shown(logo));
+    EXPECT_TRUE(shown(buttons));
+    engine::send(sceneManager(), "touchAvailable");
+    EXPECT_FALSE(shown(blocker));
+}
+
+TEST_F(ResultTest, TemplatesAreMadeUnderTheBottomLayer) {
+    arriveFromChapter("Result", 2);
+    auto& result = *sceneManager()->getComponent<ResultManager>();
+    engine::Ref<engine::GameObject> kept;
+    ASSERT_NE(result.setBottomObj("Common/FadeOut", kept), nullptr);
+    EXPECT_EQ(kept->parent()->name(), "BottomObj");
+    result.setBottomObj("Common/Help");
+    EXPECT_EQ(engine().find("Help(Clone)")->parent()->name(), "BottomObj");
+    EXPECT_FALSE(result.tmpObj1) << "the scratch slot is cleared";
+}
+
+}  // namespace
