@@ -41,7 +41,9 @@ int chapterOfNewStart() {
 
 NC_METHODS(TitleManager, engine::methodArgs("startScene", &TitleManager::startScene),
            engine::routine("ctrlTitleSkip", &TitleManager::ctrlTitleSkip),
-           engine::routine("scFadeIn", &TitleManager::scFadeIn))
+           engine::routine("scFadeIn", &TitleManager::scFadeIn),
+           engine::method("setMenuPopUp", &TitleManager::setMenuPopUp),
+           engine::method("closeMenuPopUp", &TitleManager::closeMenuPopUp))
 NC_REGISTER_COMPONENT(TitleManager)
 
 void TitleManager::readFields(engine::Fields& fields) {
@@ -54,6 +56,7 @@ void TitleManager::readFields(engine::Fields& fields) {
     fields.read("goTitleMenu", goTitleMenu);
     fields.read("goAllNonActive", goAllNonActive);
     fields.read("goFadeOut", goFadeOut);
+    fields.read("goMenuPopUp", goMenuPopUp);
     fields.read("atlasComplete", atlasComplete);
 }
 
@@ -67,6 +70,18 @@ void TitleManager::onStart() {
     startRoutine(scKinaiGard(offlineTickSeconds));
     MenuScreen::setShown(goAllNonActive, true);
     startRoutine(scTitlLogo(introSeconds));
+}
+
+void TitleManager::setMenuPopUp() {
+    MenuScreen::play("button");
+    MenuScreen::setShown(goTitleMenu, false);
+    MenuScreen::setShown(goMenuPopUp, true);
+}
+
+void TitleManager::closeMenuPopUp() {
+    MenuScreen::play("cancel");
+    MenuScreen::setShown(goTitleMenu, true);
+    MenuScreen::setShown(goMenuPopUp, false);
 }
 
 void TitleManager::setSounds() {

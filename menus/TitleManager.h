@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::GameObject> goTitleMenu;
     engine::Ref<engine::GameObject> goAllNonActive;
     engine::Ref<engine::GameObject> goFadeOut;
+    engine::Ref<engine::GameObject> goMenuPopUp;
     std::string atlasComplete;
     bool bBtnReadyFlg = false;
     bool bMoveSceneFlg = false;
@@ -46,6 +47,10 @@ public:
     engine::Routine ctrlTitleSkip();
     engine::Routine scKinaiGard(float seconds);
     engine::Routine scGojitudanShow();
+
+    // The menu pop-up: sharing, the review, the support mail and the pages.
+    void setMenuPopUp();
+    void closeMenuPopUp();
 
     // args[0] names the scene to go to.
     void startScene(const engine::Args& args);

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "engine/platform/Reachability.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScreenAds.h"
 
 // The real game assets with an empty store kept in memory, played headless
 // from the start-up scene. Times are measured from the frame in which the
@@ -33,6 +34,9 @@ protected:
         app().iStgNum = chapter;
         goTo(scene);
     }
+
+    // The interstitial of a result or game-over screen, and the pop-up after it.
+    void closeScreenAds() { ASSERT_EQ(testing_support::closeScreenAds(driver()), ""); }
 
     void goTo(const std::string& scene) {
         app().sNextScene = scene;
