@@ -181,15 +181,16 @@ bool SocialManager::captureScreen(fs::path& path) {
 
 bool SocialManager::copyPackagedPicture(const std::string& picture, fs::path& path) {
     const fs::path source = packagedPicture(picture);
+    std::error_code ec;
     bool ok = false;
-    const std::string bytes = source.empty() ? std::string() : engine::readFileBytes(source, ok);
+    // The default lists name the bare folder: only a file is a picture.
+    const std::string bytes = fs::is_regular_file(source, ec) ? engine::readFileBytes(source, ok) : std::string();
     if (!ok || bytes.empty()) {
         engine::logInfo("DEBUG www.error", "cannot read the packaged picture ", picture);
         return false;
     }
     path = engine::Paths::dataDirectory() / (copiedPictureStem + source.extension().string());
     const fs::path partial = path.string() + ".part";
-    std::error_code ec;
     fs::remove(path, ec);
     std::FILE* out = std::fopen(partial.c_str(), "wb");
     const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();

@@ -81,6 +81,12 @@ TEST_F(RewardVideoTest, ContinuingAtGameOverPlaysTheVideoAndLowersTheGaugeByThre
 
     driver().advance(40);
     EXPECT_EQ(gauge(), 0.7f) << "a video that closed gives one reward";
+
+    // The video's own trip away brings no rectangle ad; the player's next one does.
+    EXPECT_EQ(engine().find("AdRectan(Clone)"), nullptr);
+    engine().pause();
+    engine().resume();
+    EXPECT_NE(engine().find("AdRectan(Clone)"), nullptr);
 }
 
 TEST_F(RewardVideoTest, AVideoThatNeverClosesStillGivesTheRewardAfterATimeOut) {
