@@ -29,7 +29,8 @@ void DesktopInterstitialAd::setUp(const InterstitialAdSetup& setup) {
     if (setup_.network == "Nend") engine::send(setup_.listener.get(), loadedEvent);
 }
 
-void DesktopInterstitialAd::show(std::string_view spot, engine::GameObject* closeTarget) {
+// The spot names nothing on the desktop, and an ad id stays out of the log.
+void DesktopInterstitialAd::show(std::string_view, engine::GameObject* closeTarget) {
     if (isShowing()) return;
     engine::Engine& engine = engine::Engine::current();
     engine::GameObject* screen = engine.instantiate(goScreen, gameObject());
@@ -37,7 +38,7 @@ void DesktopInterstitialAd::show(std::string_view spot, engine::GameObject* clos
         engine::logWarning("interstitial stand-in: no screen template ", goScreen);
         return;
     }
-    engine::logDebug("interstitial ", setup_.network, " shown for spot ", spot);
+    engine::logDebug("interstitial ", setup_.network, " shown");
     screen_ = screen;
     closeTarget_ = closeTarget;
     if (engine::GameObject* caption = screen->findChild("Caption")) {

@@ -41,6 +41,7 @@ void DesktopWebView::buildPage() {
     page_ = page;
     page->addComponent<Panel>()->depth = drawDepth;
     auto* sprite = page->addComponent<Sprite>();
+    sprite->picture = "UI/white";
     sprite->color = Color::fromBytes(245, 245, 240, 255);
     GameObject* text = engine.createObject("WebViewAddress", page);
     auto* label = text->addComponent<Label>();

@@ -56,9 +56,10 @@ void showNotice(const std::string& text) {
     if (!Engine::hasCurrent()) return;
     Engine& engine = Engine::current();
     GameObject* notice = engine.createObject("ShareNotice");
-    notice->setLocalPosition({0, -420, 0});
+    notice->setLocalPosition({0, 440, 0});
     notice->addComponent<Panel>()->depth = 960;
     auto* box = notice->addComponent<Sprite>();
+    box->picture = "UI/white";
     box->size = {600, 140};
     box->color = Color::fromBytes(20, 20, 20, 220);
     GameObject* caption = engine.createObject("ShareNoticeText", notice);

@@ -236,3 +236,30 @@ TEST_F(ResumeAdTest, theResultScreensInterstitialTakesTheGameAwayAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdsViewTogetherTest, theWishesSwitchTheNativeAdAndTheSlotsTogether) {
+    ads_test::TempFolder temp;
+    ads_test::ScopedEnv noAddress(AdsConfigAddress::environmentVariable, std::nullopt);
+    ads_test::DeviceSetting english("en_US");
+    ads_test::GameRun run(temp.path() / "prefs.json", "AdsRunOff");
+    AdsViewSeting* view = run.engine().createObject("View")->addComponent<AdsViewSeting>();
+    view->InitadsView(true, false, true, true);
+    AdsManager* manager = AdsManager::instance();
+    EXPECT_TRUE(manager->isBannerShown(1));
+    EXPECT_FALSE(manager->isBannerShown(2));
+    EXPECT_TRUE(manager->goNativeCanvas && manager->goNativeCanvas->activeInHierarchy());
+    EXPECT_EQ(manager->bannerRequests().back(), (AdsManager::BannerRequest{3, true})) << "slot 3 is asked for";
+
+    // No scene of the game has one of the names the refresh knows.
+    view->Ads_Refresh();
+    run.driver().advance(1);
+    EXPECT_TRUE(manager->isBannerShown(1));
+
+    view->adsDontView();
+    EXPECT_FALSE(manager->isBannerShown(1));
+    EXPECT_FALSE(manager->goNativeCanvas->activeInHierarchy());
+}
+
+}  // namespace
