@@ -12,26 +12,13 @@
 namespace engine {
 
 NC_METHODS(DesktopWebView, method("openPage", &DesktopWebView::openPage))
-NC_METHODS(WebView)
 
 namespace {
 
 constexpr float canvasWidth = 640;
 constexpr float canvasHeight = 1136;
 
-WebView::Factory& customFactory() {
-    static WebView::Factory factory;
-    return factory;
-}
-
 }  // namespace
-
-WebView* WebView::addTo(GameObject& object) {
-    if (customFactory()) return customFactory()(object);
-    return object.addComponent<DesktopWebView>();
-}
-
-void WebView::setFactory(Factory factory) { customFactory() = std::move(factory); }
 
 void DesktopWebView::buildPage() {
     if (page_) return;
