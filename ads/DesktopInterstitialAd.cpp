@@ -39,6 +39,8 @@ void DesktopInterstitialAd::show(std::string_view, engine::GameObject* closeTarg
         return;
     }
     engine::logDebug("interstitial ", setup_.network, " shown");
+    // As on the phone, the game goes into the background before the ad is up.
+    engine.pause();
     screen_ = screen;
     closeTarget_ = closeTarget;
     if (engine::GameObject* caption = screen->findChild("Caption")) {
@@ -51,7 +53,6 @@ void DesktopInterstitialAd::show(std::string_view, engine::GameObject* closeTarg
             button->method = "closeAd";
         }
     }
-    engine.pause();
     if (setup_.network == "Nend") engine::send(setup_.listener.get(), shownEvent);
 }
 

@@ -29,13 +29,22 @@ void DesktopRewardedVideoAd::onCreate() { claimSharedInstance(*this, sharedInsta
 
 void DesktopRewardedVideoAd::initialize(const std::string& appId) {
     rememberInitialized(appId);
+    prepared_ = true;
     report("PrepareSuccess", appId);
 }
 
-bool DesktopRewardedVideoAd::isPrepared(const std::string&) const { return true; }
+bool DesktopRewardedVideoAd::isPrepared(const std::string& appId) const {
+    return prepared_ && appId == initializedAppId();
+}
 
 void DesktopRewardedVideoAd::play(const std::string& appId) {
     if (playing_) return;
+    if (!isPrepared(appId)) {
+        report("FailedPlaying", appId);
+        report("AdClose", appId);
+        return;
+    }
+    prepared_ = false;
     startRoutine(scPlayVideo(appId));
 }
 

@@ -3,10 +3,11 @@
 #include "ads/RewardedVideoAd.h"
 
 // The desktop has no video network: a labelled screen stands in for the
-// video. It takes the game into the background, shows for fPlaySeconds, then
-// reports the video finished, brings the game back and reports the close,
-// the way the network does. A video is always at hand. Kept for the run; a
-// later copy removes itself.
+// video. Once set up it has a video ready; playing it takes the game into the
+// background, shows for fPlaySeconds, then reports the video finished, brings
+// the game back and reports the close, the way the network does. Asked to
+// play with no video ready, it reports the failure and then the close, so the
+// player is never left waiting. Kept for the run; a later copy removes itself.
 class DesktopRewardedVideoAd : public RewardedVideoAd {
     NC_COMPONENT(DesktopRewardedVideoAd, RewardedVideoAd)
 public:
@@ -30,4 +31,5 @@ private:
     void report(std::string_view state, const std::string& appId);
 
     bool playing_ = false;
+    bool prepared_ = false;
 };

@@ -7,6 +7,7 @@
 #include "AdsTestSupport.h"
 #include "FakeInterstitialAd.h"
 #include "ads/AdfurikunMovieMng.h"
+#include "ads/DesktopRewardedVideoAd.h"
 #include "ads/AdsConfigAddress.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsViewSeting.h"
@@ -235,6 +236,23 @@ TEST_F(ResumeAdTest, theResultScreensInterstitialTakesTheGameAwayAndBack) {
     EXPECT_FALSE(AdsViewSeting::Instance()->bWentBackground);
 }
 
+TEST_F(ResumeAdTest, theAdfurikunStandInLiesOverATouchBlockerUntilItCloses) {
+    ads_test::DeviceSetting english("en_US");
+    ASSERT_TRUE(engine().loadSceneNow("Init"));
+    driver().stepFrame();
+    AdsDataClass::AdsDataInters& data = AdsManager::instance()->C_PropertyInters.gcAdsInters->C_DataInters;
+    data.iRateAdfuri = 1;
+    data.bUseAdfuri = true;
+    goTo("Result");
+    at(1.5);
+    engine::GameObject* screen = engine().find("IntersScreen(Clone)");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->parent()->name(), "AdfurikunUtility");
+    EXPECT_TRUE(shown("UI Root/Camera/TouchBlocker(Clone)"));
+    ASSERT_EQ(driver().tap("IntersScreen(Clone)/CloseBtn"), "");
+    EXPECT_FALSE(shown("UI Root/Camera/TouchBlocker(Clone)")) << "the close report lifts it";
+}
+
 }  // namespace
 
 namespace {
@@ -260,6 +278,40 @@ TEST(AdsViewTogetherTest, theWishesSwitchTheNativeAdAndTheSlotsTogether) {
     view->adsDontView();
     EXPECT_FALSE(manager->isBannerShown(1));
     EXPECT_FALSE(manager->goNativeCanvas->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopVideoTest, withNoVideoReadyItReportsTheFailureAndStillCloses) {
+    ads_test::TempFolder temp;
+    ads_test::ScopedEnv noAddress(AdsConfigAddress::environmentVariable, std::nullopt);
+    ads_test::GameRun run(temp.path() / "prefs.json", "AdsRunInters");
+    RewardProbe* stage = run.engine().createObject("SceneManager")->addComponent<RewardProbe>();
+    engine::GameObject* utility = run.engine().createObject("DesktopVideo");
+    auto* video = utility->addComponent<DesktopRewardedVideoAd>();
+    auto* probe = run.engine().createObject("Receiver")->addComponent<ReportProbe>();
+    video->setCallbackObject(probe->gameObject());
+
+    video->playRewardVideo();
+    ASSERT_EQ(probe->reports.size(), 2u);
+    EXPECT_EQ(probe->reports[0][0], "4");
+    EXPECT_EQ(probe->reports[1][0], "5");
+    EXPECT_EQ(stage->rewards, 1) << "the stage goes on as after a close";
+    EXPECT_FALSE(video->isPlaying());
+
+    video->initialize("desktop-video");
+    video->playRewardVideo();
+    EXPECT_TRUE(video->isPlaying());
+    run.driver().advance(video->fPlaySeconds + 0.1);
+    EXPECT_FALSE(video->isPlaying());
+    EXPECT_EQ(stage->rewards, 2);
+    std::vector<std::string> codes;
+    for (const engine::Args& report : probe->reports) codes.push_back(report[0]);
+    EXPECT_EQ(codes, (std::vector<std::string>{"4", "5", "1", "2", "3", "5"}));
+    video->playRewardVideo();
+    EXPECT_FALSE(video->isPlaying()) << "a video plays once; the next needs a reload";
 }
 
 }  // namespace
