@@ -27,6 +27,7 @@ protected:
     }
     void SetUp() override {
         MenuSceneTest::SetUp();
+        engine::Device::setLocaleOverride("ja_JP");
         ASSERT_TRUE(server_->running()) << server_->startError();
         server_->clear();
         engine::OpenUrl::setLauncher([this](const std::string& url) {
@@ -76,7 +77,6 @@ protected:
     ads_test::TempFolder temp_;
     ads_test::ScopedEnv address_{AdsConfigAddress::environmentVariable, server_->base()};
     ads_test::ScopedEnv cache_{"NIGHTCELL_CACHE_DIR", (temp_.path() / "cache").string()};
-    ads_test::DeviceSetting device_{"ja_JP"};
 };
 
 TEST_F(ServedScreensTest, withFrequencyThreeTheThirdResultScreenShowsAnInterstitial) {

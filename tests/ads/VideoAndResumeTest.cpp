@@ -237,7 +237,6 @@ TEST_F(ResumeAdTest, theResultScreensInterstitialTakesTheGameAwayAndBack) {
 }
 
 TEST_F(ResumeAdTest, theAdfurikunStandInLiesOverATouchBlockerUntilItCloses) {
-    ads_test::DeviceSetting english("en_US");
     ASSERT_TRUE(engine().loadSceneNow("Init"));
     driver().stepFrame();
     AdsDataClass::AdsDataInters& data = AdsManager::instance()->C_PropertyInters.gcAdsInters->C_DataInters;

@@ -6,6 +6,7 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Reachability.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScreenAds.h"
@@ -17,8 +18,16 @@ class MenuSceneTest : public testing_support::EngineTest {
 protected:
     MenuSceneTest() : EngineTest(NIGHTCELL_SOURCE_ASSETS) {}
 
-    void SetUp() override { engine::Reachability::setMode(engine::NetworkMode::Online); }
-    void TearDown() override { engine::Reachability::setMode(engine::NetworkMode::Auto); }
+    // Banners and interstitials follow the system language: these screens run
+    // as on an English phone unless a test says otherwise.
+    void SetUp() override {
+        engine::Reachability::setMode(engine::NetworkMode::Online);
+        engine::Device::setLocaleOverride("en_US");
+    }
+    void TearDown() override {
+        engine::Reachability::setMode(engine::NetworkMode::Auto);
+        engine::Device::setLocaleOverride(std::nullopt);
+    }
 
     // As the player starts the game: the start-up scene hands over to the title.
     void launch() {
