@@ -18,6 +18,18 @@ engine::Ref<AdsManager> sharedInstance;
 
 constexpr std::string_view cloneSuffix = "(Clone)";
 
+// A copy of the template named after it, as the ad objects are looked up by that name.
+engine::GameObject* instantiateNamed(const std::string& path, std::string_view what) {
+    engine::GameObject* object = engine::Engine::current().instantiate(path);
+    if (object == nullptr) {
+        engine::logWarning("ad manager: no ", what, " template ", path);
+        return nullptr;
+    }
+    const std::string& name = object->name();
+    if (name.ends_with(cloneSuffix)) object->setName(name.substr(0, name.size() - cloneSuffix.size()));
+    return object;
+}
+
 }  // namespace
 
 NC_METHODS(AdsManager, engine::method("NendAdNative_Reflesh", &AdsManager::NendAdNative_Reflesh))
@@ -65,17 +77,10 @@ void AdsManager::onCreate() {
 void AdsManager::onStart() { Video_Init(); }
 
 void AdsManager::createBannerSlots() {
-    engine::Engine& engine = engine::Engine::current();
     for (AdsPropertyBanner& entry : C_PropertyBanner) {
         if (entry.goAdsBanner.empty()) continue;
-        engine::GameObject* slot = engine.instantiate(entry.goAdsBanner);
-        if (slot == nullptr) {
-            engine::logWarning("ad manager: no banner slot template ", entry.goAdsBanner);
-            continue;
-        }
-        const std::string& name = slot->name();
-        if (name.ends_with(cloneSuffix))
-            slot->setName(name.substr(0, name.size() - cloneSuffix.size()));
+        engine::GameObject* slot = instantiateNamed(entry.goAdsBanner, "banner slot");
+        if (slot == nullptr) continue;
         entry.gcAdsBanner = slot->getComponent<AdsManagerBanner>();
         if (!entry.gcAdsBanner)
             engine::logWarning("ad manager: banner slot ", entry.goAdsBanner,
@@ -85,13 +90,8 @@ void AdsManager::createBannerSlots() {
 
 void AdsManager::createInterstitial() {
     if (C_PropertyInters.goAdsInters.empty()) return;
-    engine::GameObject* inters = engine::Engine::current().instantiate(C_PropertyInters.goAdsInters);
-    if (inters == nullptr) {
-        engine::logWarning("ad manager: no interstitial template ", C_PropertyInters.goAdsInters);
-        return;
-    }
-    const std::string& name = inters->name();
-    if (name.ends_with(cloneSuffix)) inters->setName(name.substr(0, name.size() - cloneSuffix.size()));
+    engine::GameObject* inters = instantiateNamed(C_PropertyInters.goAdsInters, "interstitial");
+    if (inters == nullptr) return;
     C_PropertyInters.gcAdsInters = inters->getComponent<AdsManagerInters>();
     if (!C_PropertyInters.gcAdsInters)
         engine::logWarning("ad manager: interstitial ", C_PropertyInters.goAdsInters,
