@@ -128,6 +128,35 @@ void AdsDataClass::AdsDataBanner::readFields(engine::Fields& fields) {
     fields.read("AdfuriAppID_iOS", AdfuriAppID_iOS);
 }
 
+void AdsDataClass::AdsDataInters::readFields(engine::Fields& fields) {
+    fields.read("goDummyCollider", goDummyCollider);
+    fields.read("iFrequency", iFrequency);
+    if (iFrequency < 1) fields.fail("iFrequency", "a frequency is 1 or more");
+    fields.read("fInterval", fInterval);
+    if (!(fInterval >= 0)) fields.fail("fInterval", "a delay is 0 seconds or more");
+    readWeight(fields, "iRateNend", iRateNend);
+    readWeight(fields, "iRateIm", iRateIm);
+    readWeight(fields, "iRateZucks", iRateZucks);
+    readWeight(fields, "iRateAdfuri", iRateAdfuri);
+    fields.read("goNend", goNend);
+    fields.read("NendApiKey_Android", NendApiKey_Android);
+    fields.read("NendSpotId_Android", NendSpotId_Android);
+    fields.read("NendApiKey_iOS", NendApiKey_iOS);
+    fields.read("NendSpotId_iOS", NendSpotId_iOS);
+    fields.read("goIm", goIm);
+    fields.read("ImPublisherId", ImPublisherId);
+    fields.read("ImMediaId_Android", ImMediaId_Android);
+    fields.read("ImMediaId_iOS", ImMediaId_iOS);
+    fields.read("ImSpotId_Android", ImSpotId_Android);
+    fields.read("ImSpotId_iOS", ImSpotId_iOS);
+    fields.read("goZucks", goZucks);
+    fields.read("ZucksMediaID_Android", ZucksMediaID_Android);
+    fields.read("ZucksMediaID_iOS", ZucksMediaID_iOS);
+    fields.read("goAdfuri", goAdfuri);
+    fields.read("AdfuriAppID_Android", AdfuriAppID_Android);
+    fields.read("AdfuriAppID_iOS", AdfuriAppID_iOS);
+}
+
 std::optional<std::vector<AdsDataClass::AdsSettingItem>> AdsDataClass::parseSettings(
     std::string_view text, std::string& problem) {
     const Json doc = Json::parse(text.begin(), text.end(), nullptr, false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/BannerAd.h"
+#include "ads/InterstitialAd.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -114,8 +115,10 @@ public:
         void readFields(engine::Fields& fields);
     };
 
-    // The interstitial's values that the remote configuration sets.
+    // The interstitial controller's settings from scene data, its values
+    // from the remote configuration, and the draw's counts.
     struct AdsDataInters {
+        std::string goDummyCollider;
         int iFrequency = 1;
         int iCountFrequency = 0;
         float fInterval = 1.4f;
@@ -123,6 +126,50 @@ public:
         int iRateIm = 0;
         int iRateZucks = 0;
         int iRateAdfuri = 0;
+        int iDispNumNend = 0;
+        int iDispNumIm = 0;
+        int iDispNumZucks = 0;
+        int iDispNumAdfuri = 0;
+        bool bOnDisp = false;
+        bool bUseNend = false;
+        bool bUseIm = false;
+        bool bUseZucks = false;
+        bool bUseAdfuri = false;
+
+        std::string goNend;
+        engine::Ref<InterstitialAd> gcNend;
+        std::string NendApiKey_Android;
+        std::string NendSpotId_Android;
+        std::string NendApiKey_iOS;
+        std::string NendSpotId_iOS;
+        std::string NendApiKey;
+        std::string NendSpotId;
+
+        // i-mobile registers by ids alone; on the desktop its stand-in comes
+        // from this template.
+        std::string goIm;
+        engine::Ref<InterstitialAd> gcIm;
+        std::string ImPublisherId;
+        std::string ImMediaId_Android;
+        std::string ImMediaId_iOS;
+        std::string ImSpotId_Android;
+        std::string ImSpotId_iOS;
+        std::string ImMediaId;
+        std::string ImSpotId;
+
+        std::string goZucks;
+        engine::Ref<InterstitialAd> gcZucks;
+        std::string ZucksMediaID_Android;
+        std::string ZucksMediaID_iOS;
+        std::string ZucksMediaID;
+
+        std::string goAdfuri;
+        engine::Ref<InterstitialAd> auAdfuri;
+        std::string AdfuriAppID_Android;
+        std::string AdfuriAppID_iOS;
+        std::string AdfuriAppID;
+
+        void readFields(engine::Fields& fields);
     };
 
     // One element of the downloaded settings array. Absent members keep zero.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdsDevice.h"
+#include "ads/AdsViewSeting.h"
 #include "ads/AdsWWW.h"
 #include "core/SharedInstance.h"
 #include "engine/Engine.h"
@@ -17,9 +18,21 @@ engine::Ref<AdsManager> sharedInstance;
 
 constexpr std::string_view cloneSuffix = "(Clone)";
 
+// A copy of the template named after it, as the ad objects are looked up by that name.
+engine::GameObject* instantiateNamed(const std::string& path, std::string_view what) {
+    engine::GameObject* object = engine::Engine::current().instantiate(path);
+    if (object == nullptr) {
+        engine::logWarning("ad manager: no ", what, " template ", path);
+        return nullptr;
+    }
+    const std::string& name = object->name();
+    if (name.ends_with(cloneSuffix)) object->setName(name.substr(0, name.size() - cloneSuffix.size()));
+    return object;
+}
+
 }  // namespace
 
-NC_METHODS(AdsManager)
+NC_METHODS(AdsManager, engine::method("NendAdNative_Reflesh", &AdsManager::NendAdNative_Reflesh))
 NC_REGISTER_COMPONENT(AdsManager)
 
 AdsManager* AdsManager::instance() {
@@ -34,6 +47,10 @@ void AdsManager::readFields(engine::Fields& fields) {
     fields.read("goAdsBanner", templates);
     C_PropertyBanner.clear();
     for (std::string& path : templates) C_PropertyBanner.push_back({std::move(path), {}});
+    fields.read("goAdsInters", C_PropertyInters.goAdsInters);
+    fields.read("C_MovieReward", C_MovieReward);
+    fields.read("iNativeRefreshSec", iNativeRefreshSec);
+    if (iNativeRefreshSec < 1) fields.fail("iNativeRefreshSec", "a reload period is 1 s or more");
     iBannerNum = bannerSlotCount();
     // The slot count is said twice in scene data; the two must agree.
     if (fields.has("iBannerNum")) {
@@ -52,26 +69,49 @@ void AdsManager::onCreate() {
     if (!goExtraTemplate.empty()) engine::Engine::current().instantiate(goExtraTemplate);
     C_DeviceInfo = AdsDevice::setDeviceInfo();
     createBannerSlots();
+    createInterstitial();
+    findMovieReward();
     startConfiguration();
 }
 
+void AdsManager::onStart() { Video_Init(); }
+
 void AdsManager::createBannerSlots() {
-    engine::Engine& engine = engine::Engine::current();
     for (AdsPropertyBanner& entry : C_PropertyBanner) {
         if (entry.goAdsBanner.empty()) continue;
-        engine::GameObject* slot = engine.instantiate(entry.goAdsBanner);
-        if (slot == nullptr) {
-            engine::logWarning("ad manager: no banner slot template ", entry.goAdsBanner);
-            continue;
-        }
-        const std::string& name = slot->name();
-        if (name.ends_with(cloneSuffix))
-            slot->setName(name.substr(0, name.size() - cloneSuffix.size()));
+        engine::GameObject* slot = instantiateNamed(entry.goAdsBanner, "banner slot");
+        if (slot == nullptr) continue;
         entry.gcAdsBanner = slot->getComponent<AdsManagerBanner>();
         if (!entry.gcAdsBanner)
             engine::logWarning("ad manager: banner slot ", entry.goAdsBanner,
                                " has no slot component");
     }
+}
+
+void AdsManager::createInterstitial() {
+    if (C_PropertyInters.goAdsInters.empty()) return;
+    engine::GameObject* inters = instantiateNamed(C_PropertyInters.goAdsInters, "interstitial");
+    if (inters == nullptr) return;
+    C_PropertyInters.gcAdsInters = inters->getComponent<AdsManagerInters>();
+    if (!C_PropertyInters.gcAdsInters)
+        engine::logWarning("ad manager: interstitial ", C_PropertyInters.goAdsInters,
+                           " has no controller");
+}
+
+// The video network's object is kept for the run; the stage finds it by name too.
+void AdsManager::findMovieReward() {
+    if (C_MovieReward.empty()) return;
+    engine::Engine& engine = engine::Engine::current();
+    engine::GameObject* utility = engine.find(RewardedVideoAd::objectName);
+    if (utility == nullptr) {
+        utility = engine.instantiate(C_MovieReward);
+        if (utility == nullptr) {
+            engine::logWarning("ad manager: no rewarded-video template ", C_MovieReward);
+            return;
+        }
+        utility->setName(RewardedVideoAd::objectName);
+    }
+    movieReward = utility->getComponent<RewardedVideoAd>();
 }
 
 void AdsManager::startConfiguration() {
@@ -111,6 +151,7 @@ void AdsManager::AdAwake() {
         entry.gcAdsBanner->AwakeBanner(C_DeviceInfo);
         bAdjustBanner = bAdjustBanner || entry.gcAdsBanner->adjustsBannerSize();
     }
+    if (C_PropertyInters.gcAdsInters) C_PropertyInters.gcAdsInters->AwakeInters();
     pendingBanners_.replay([this](int slot, bool show) { applyBanner(slot, show); });
 }
 
@@ -132,14 +173,64 @@ void AdsManager::applyBanner(int slot, bool show) {
     }
 }
 
-// There is no interstitial object yet: a request is only counted.
-void AdsManager::ctrlShowInters() {
+AdsDataClass::AdsDataInters* AdsManager::intersData() {
+    AdsManagerInters* inters = C_PropertyInters.gcAdsInters.get();
+    return inters != nullptr ? &inters->C_DataInters : nullptr;
+}
+
+void AdsManager::ctrlShowInters(bool countFrequency, float delay) {
     engine::logDebug("ctrlShowInters");
     ++intersRequests_;
+    AdsManagerInters* inters = C_PropertyInters.gcAdsInters.get();
+    if (inters == nullptr) return;
+    if (!AdsDevice::isJapanese()) {
+        inters->setShow("Adfuri", delay == callerDefaultDelay ? inters->C_DataInters.fInterval : delay);
+    } else if (bAdsReady()) {
+        inters->setDispersion(countFrequency, delay);
+    }
 }
 
 bool AdsManager::isBannerShown(int slot) const {
-    const auto last = std::find_if(bannerRequests_.rbegin(), bannerRequests_.rend(),
-                                   [slot](const BannerRequest& r) { return r.slot == slot; });
-    return last != bannerRequests_.rend() && last->show;
+    const AdsManagerBanner* banner = bannerSlot(slot);
+    return banner != nullptr && banner->isShowing();
+}
+
+void AdsManager::NendAdNative_View(bool show) {
+    engine::Engine& engine = engine::Engine::current();
+    if (!goNativeCanvas) goNativeCanvas = engine.findIncludingInactive(nativeCanvasName);
+    if (!goNativeCanvas) {
+        goNativeCanvas = engine.instantiate(nativeCanvasTemplate);
+        if (goNativeCanvas) goNativeCanvas->setName(nativeCanvasName);
+    }
+    if (goNativeCanvas) goNativeCanvas->setActive(show);
+    cancelInvoke("NendAdNative_Reflesh");
+    if (show) invoke("NendAdNative_Reflesh", iNativeRefreshSec);
+}
+
+void AdsManager::NendAdNative_Reflesh() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.destroy(goNativeCanvas.get());
+    goNativeCanvas = engine.instantiate(nativeCanvasTemplate);
+    if (goNativeCanvas) goNativeCanvas->setName(nativeCanvasName);
+    invoke("NendAdNative_Reflesh", iNativeRefreshSec);
+}
+
+void AdsManager::Video_Init() {
+    if (!movieReward) return;
+    strMovieAppID = movieReward->appIdAndroid;
+    bVideoForReward = true;
+    movieReward->initialize(strMovieAppID);
+    movieReward->setCallbackObject(gameObject());
+}
+
+bool AdsManager::CheckShowVideo() const {
+    return movieReward && movieReward->isPrepared(strMovieAppID);
+}
+
+void AdsManager::playVideo(bool forReward) {
+    if (!CheckShowVideo()) return;
+    // The video's trip to the background is the game's own: no resume ad after it.
+    if (AdsViewSeting* view = AdsViewSeting::Instance()) view->bVideoShown = true;
+    bVideoForReward = forReward;
+    movieReward->play(strMovieAppID);
 }

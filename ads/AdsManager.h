@@ -7,6 +7,8 @@
 #include "ads/AdsConfigTarget.h"
 #include "ads/AdsDataClass.h"
 #include "ads/AdsManagerBanner.h"
+#include "ads/AdsManagerInters.h"
+#include "ads/RewardedVideoAd.h"
 #include "engine/scene/Component.h"
 
 // The game's one door to advertising: screens ask it to show or hide a banner
@@ -29,6 +31,16 @@ public:
         engine::Ref<AdsManagerBanner> gcAdsBanner;
     };
 
+    // The interstitial: its template, then the controller made from it.
+    struct AdsPropertyInters {
+        std::string goAdsInters;
+        engine::Ref<AdsManagerInters> gcAdsInters;
+    };
+
+    static constexpr float callerDefaultDelay = 9999;
+    static constexpr const char* nativeCanvasName = "NendAdNative_Canvas";
+    static constexpr const char* nativeCanvasTemplate = "Ads/NativeAd/NendAdNative_Canvas";
+
     std::string url;
     int iWebViewRate = 0;
     AdsDataClass::AdsWWWInfo C_WWWInfo;
@@ -36,17 +48,34 @@ public:
     AdsDataClass::AdsDeviceInfo C_DeviceInfo;
     int iBannerNum = 0;
     std::vector<AdsPropertyBanner> C_PropertyBanner;
-    // The interstitial's values from the remote configuration.
-    AdsDataClass::AdsDataInters C_DataInters;
+    AdsPropertyInters C_PropertyInters;
     bool bAdjustBanner = false;
+    // The rewarded video's template; the network found or made from it.
+    std::string C_MovieReward;
+    engine::Ref<RewardedVideoAd> movieReward;
+    std::string strMovieAppID;
+    bool bVideoForReward = false;
+    engine::Ref<engine::GameObject> goNativeCanvas;
+    int iNativeRefreshSec = 60;
 
     static AdsManager* instance();
 
     void readFields(engine::Fields& fields) override;
     void onCreate() override;
+    void onStart() override;
 
     void ctrlShowBanner(int slot, bool show);
-    void ctrlShowInters();
+    // Callers pass a delay of 9999 for the configured one.
+    void ctrlShowInters(bool countFrequency, float delay);
+
+    void NendAdNative_View(bool show);
+    void NendAdNative_Reflesh();
+
+    void Video_Init();
+    void ReloadMovie() { Video_Init(); }
+    bool CheckShowVideo() const;
+    void ctrlShowVideo() { playVideo(false); }
+    void ctrlShowVideo_OnReward() { playVideo(true); }
     bool bAdsReady() const { return pendingBanners_.ready(); }
 
     // The slot component of banner slot `slot` (1-based); none when it has none.
@@ -54,18 +83,21 @@ public:
 
     int bannerSlotCount() const override { return static_cast<int>(C_PropertyBanner.size()); }
     AdsDataClass::AdsDataBanner* bannerData(int slot) override;
-    AdsDataClass::AdsDataInters* intersData() override { return &C_DataInters; }
+    AdsDataClass::AdsDataInters* intersData() override;
     void setWebView(const std::string& page, int rate) override;
     void AdAwake() override;
 
     // The callers' requests so far, oldest first.
     const std::vector<BannerRequest>& bannerRequests() const { return bannerRequests_; }
     int intersRequests() const { return intersRequests_; }
-    // As the latest request for the slot left it; hidden when never asked.
+    // Whether some network's banner of the slot is on screen.
     bool isBannerShown(int slot) const;
 
 private:
     void createBannerSlots();
+    void createInterstitial();
+    void findMovieReward();
+    void playVideo(bool forReward);
     void startConfiguration();
     void applyBanner(int slot, bool show);
 

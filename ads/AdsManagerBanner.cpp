@@ -284,3 +284,11 @@ void AdsManagerBanner::setHide() {
     d.strNowAdn.clear();
     d.strPrevAdn.clear();
 }
+
+bool AdsManagerBanner::isShowing() const {
+    const Data& d = C_DataBanner;
+    for (const engine::Ref<BannerAd>* banner : {&d.gcNend, &d.gcZucks, &d.auAdfuri}) {
+        if (*banner && (*banner)->isShowing()) return true;
+    }
+    return false;
+}

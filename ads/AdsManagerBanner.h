@@ -41,6 +41,8 @@ public:
     void setShow(std::string_view network, bool show);
     void setShowExec();
     void setHide();
+    // Whether some network's banner is on screen.
+    bool isShowing() const;
 
     void NendPrepara();
     void ZucksPrepara();

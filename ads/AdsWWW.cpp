@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ads/AdsConfigAddress.h"
+#include "ads/greeWebView.h"
 #include "engine/Engine.h"
 #include "engine/media/Resources.h"
 #include "engine/platform/Log.h"
@@ -51,12 +52,6 @@ std::optional<float> finiteSeconds(double value) {
     return static_cast<float>(value);
 }
 
-bool isWebPageAddress(const std::string& url) {
-    if (!engine::HttpClient::isAllowedAddress(url)) return false;
-    const std::size_t host = url.find("://") + 3;
-    return host < url.size() && url.find_first_of("/?#@", host) != host;
-}
-
 void applyBanner(const AdsDataClass::AdsSettingItem& item, AdsConfigTarget& target) {
     if (item.number < 1 || item.number > target.bannerSlotCount()) {
         engine::logDebug("ad configuration: no banner slot ", item.number);
@@ -98,7 +93,7 @@ void applyInters(const AdsDataClass::AdsSettingItem& item, AdsConfigTarget& targ
 
 void applyWebView(const AdsDataClass::AdsSettingItem& item, AdsConfigTarget& target) {
     std::string url = item.url;
-    if (!url.empty() && !isWebPageAddress(url)) {
+    if (!url.empty() && !greeWebView::isPageAddress(url)) {
         engine::logWarning(
             "ad configuration: the web-view page is not an http or https address; no page");
         url.clear();

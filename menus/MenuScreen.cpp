@@ -27,7 +27,7 @@ void fadeOut(std::string_view name, float seconds) {
 }
 
 void requestInterstitial() {
-    if (AdsManager* ads = AdsManager::instance()) ads->ctrlShowInters();
+    if (AdsManager* ads = AdsManager::instance()) ads->ctrlShowInters(true, AdsManager::callerDefaultDelay);
 }
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsViewSeting.h"
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
 #include "engine/Engine.h"
@@ -294,6 +295,8 @@ Routine StgBase::scBeforeVideo() {
     videoWait = VideoWait::Waiting;
     stopRoutine(videoTimeOut);
     videoTimeOut = startRoutine(scVideoTimeOut());
+    // The video's pause is the game's own, not a trip away from it.
+    if (AdsViewSeting* view = AdsViewSeting::Instance()) view->bWatchPause = false;
     if (!engine::send(rewardUtility(), playRewardVideoMethod)) {
         engine::logDebug("no rewarded video can play: the reward comes without it");
         showVideoAfter();

@@ -171,7 +171,9 @@ TEST_F(AdsManagerTest, onAJapaneseDeviceTheBuiltInValuesShowNoBanner) {
     run.manager()->ctrlShowBanner(1, true);
     run.driver().advance(25);
     EXPECT_EQ(visibleNetworks(*run.manager()->bannerSlot(1)), "");
-    EXPECT_TRUE(run.manager()->isBannerShown(1)) << "yet the wish is on record";
+    EXPECT_FALSE(run.manager()->isBannerShown(1));
+    EXPECT_EQ(run.manager()->bannerRequests().back(), (AdsManager::BannerRequest{1, true}))
+        << "yet the wish is on record";
 }
 
 TEST_F(AdsManagerTest, slotsOutOfRangeOrWithoutTheirComponentAreSkipped) {

@@ -26,9 +26,11 @@ TEST(ShippedAdsObject, everySceneThatCanStartAloneCarriesTheSameCopy) {
     const Json kept = adsObjectOf("Init");
     ASSERT_TRUE(kept.is_object());
     const Json& components = kept["components"];
-    ASSERT_EQ(components.size(), 2u);
+    ASSERT_EQ(components.size(), 4u);
     EXPECT_EQ(components[0]["type"], "AdsManager");
     EXPECT_EQ(components[1]["type"], "AdsWWW");
+    EXPECT_EQ(components[2]["type"], "VideoReward") << "the video's receiver";
+    EXPECT_EQ(components[3]["type"], "AdsViewSeting") << "so that its instance is always there";
     const Json& manager = components[0];
     EXPECT_EQ(manager["iBannerNum"], manager["goAdsBanner"].size());
     EXPECT_EQ(manager["URL"], "") << "without an address given, no request is made";

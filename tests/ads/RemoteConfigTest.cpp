@@ -114,7 +114,7 @@ protected:
         out.adfuri1 = slot1.iRateAdfuri;
         out.switchTime2 = slot2.fSwitchTime;
         out.nend2 = slot2.iRateNend;
-        out.inters = manager->C_DataInters;
+        if (const AdsDataClass::AdsDataInters* inters = manager->intersData()) out.inters = *inters;
         out.url = manager->url;
         out.webViewRate = manager->iWebViewRate;
         out.storedVersion = run.driver().prefText("AdsVer_AndroidPub");

@@ -141,5 +141,6 @@ TEST_F(IdleTimerTest, ClosingWithoutTheBannerSwapLeavesTheRectangleBannerShown) 
     EXPECT_EQ(popUp(), nullptr);
     EXPECT_FALSE(app().goAdRect);
     EXPECT_TRUE(newBanners().empty());
-    EXPECT_TRUE(AdsManager::instance()->isBannerShown(2));
+    EXPECT_EQ(AdsManager::instance()->bannerRequests().back(), (AdsManager::BannerRequest{2, true}))
+        << "nothing hid the rectangle banner";
 }

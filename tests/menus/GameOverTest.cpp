@@ -51,6 +51,7 @@ TEST_P(GameOverRetryTest, RetryPlaysTheChapterThatWasLost) {
     at(1.0);
     ASSERT_EQ(driver().tap("RetryBtn"), "");
     EXPECT_FALSE(shown(fade));
+    closeScreenAds();
     at(2.6);
     EXPECT_FALSE(shown(blocker));
 
@@ -67,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, GameOverRetryTest, testing::Values(0, 3, 7));
 
 TEST_F(GameOverTest, TitleButtonLeavesOnceForTheTitle) {
     arriveFromChapter("GameOver", 2);
+    closeScreenAds();
     at(2.6);
     ASSERT_EQ(driver().tap("TitleBtn"), "");
     EXPECT_TRUE(audio().isPlaySound("button"));

@@ -6,8 +6,10 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Reachability.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScreenAds.h"
 
 // The real game assets with an empty store kept in memory, played headless
 // from the start-up scene. Times are measured from the frame in which the
@@ -17,8 +19,16 @@ protected:
     // An empty file keeps the store in memory.
     explicit MenuSceneTest(std::string prefsFile = {}) : EngineTest(NIGHTCELL_SOURCE_ASSETS, std::move(prefsFile)) {}
 
-    void SetUp() override { engine::Reachability::setMode(engine::NetworkMode::Online); }
-    void TearDown() override { engine::Reachability::setMode(engine::NetworkMode::Auto); }
+    // Banners and interstitials follow the system language: these screens run
+    // as on an English phone unless a test says otherwise.
+    void SetUp() override {
+        engine::Reachability::setMode(engine::NetworkMode::Online);
+        engine::Device::setLocaleOverride("en_US");
+    }
+    void TearDown() override {
+        engine::Reachability::setMode(engine::NetworkMode::Auto);
+        engine::Device::setLocaleOverride(std::nullopt);
+    }
 
     // As the player starts the game: the start-up scene hands over to the title.
     void launch() {
@@ -34,6 +44,9 @@ protected:
         app().iStgNum = chapter;
         goTo(scene);
     }
+
+    // The interstitial of a result or game-over screen, and the pop-up after it.
+    void closeScreenAds() { ASSERT_EQ(testing_support::closeScreenAds(driver()), ""); }
 
     void goTo(const std::string& scene) {
         app().sNextScene = scene;

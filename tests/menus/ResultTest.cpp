@@ -17,6 +17,7 @@ class ResultTest : public MenuSceneTest {
 protected:
     void arriveAfterClearing(int chapter) {
         arriveFromChapter("Result", chapter);
+        closeScreenAds();
         at(2.1);
         ASSERT_TRUE(shown(buttons));
     }

@@ -64,6 +64,7 @@ TEST_F(ChapterFrameTest, FullGaugeEndsInTheGameOverScreenAndRetryPlaysTheChapter
     // The draw either goes straight on or first offers a video; the player gives up.
     if (shown("PopUpGameOver(Clone)/PopSet")) tap("PopUpGameOver(Clone)/PopSet/giveup");
     ASSERT_TRUE(waitForScene("GameOver", 12.0));
+    closeScreenAds();
 
     at(2.6);
     tap("RetryBtn");

@@ -21,6 +21,7 @@ protected:
     // From the prologue's result to the start of chapter 1.
     void enterChapterOne() {
         playPrologue();
+        closeScreenAds();
         at(2.1);
         tap("NextBtn");
         ASSERT_TRUE(waitForScene("Game", 4.0));

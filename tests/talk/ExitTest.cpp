@@ -6,7 +6,9 @@
 #include "core/AppManager.h"
 #include "core/BtnMng.h"
 #include "core/PPManager.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/script/Send.h"
+#include "share/SocialManager.h"
 #include "stage/GameManager.h"
 
 using engine::Args;
@@ -244,6 +246,15 @@ TEST_P(TrueEndingLogoTest, TheTrueEndingAsksForAReviewOnceAndFlagsTheEpilogueNot
     if (c.reviewOffered) {
         EXPECT_TRUE(shown("Review(Clone)/batu"));
         EXPECT_EQ(boundMethod("Review(Clone)/review"), "call_ReviewURL");
+        std::vector<std::string> opened;
+        engine::OpenUrl::setLauncher([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        ASSERT_EQ(driver().tap("Review(Clone)/review"), "");
+        engine::OpenUrl::setLauncher({});
+        ASSERT_NE(SocialManager::Instance(), nullptr);
+        EXPECT_EQ(opened, std::vector<std::string>{SocialManager::Instance()->strStoreURL_Android});
         ASSERT_EQ(driver().tap("Review(Clone)/batu"), "");
         EXPECT_FALSE(shown("Review(Clone)"));
     }

@@ -4,7 +4,7 @@
 #include "core/AppManager.h"
 #include "engine/script/Send.h"
 #include "stage/GameManager.h"
-#include "stage/MovieRewardStandIn.h"
+#include "ads/DesktopRewardedVideoAd.h"
 
 namespace {
 
@@ -81,9 +81,17 @@ TEST_F(RewardVideoTest, ContinuingAtGameOverPlaysTheVideoAndLowersTheGaugeByThre
 
     driver().advance(40);
     EXPECT_EQ(gauge(), 0.7f) << "a video that closed gives one reward";
+
+    // The video's own trip away brings no rectangle ad; the player's next one does.
+    EXPECT_EQ(engine().find("AdRectan(Clone)"), nullptr);
+    engine().pause();
+    engine().resume();
+    EXPECT_NE(engine().find("AdRectan(Clone)"), nullptr);
 }
 
 TEST_F(RewardVideoTest, AVideoThatNeverClosesStillGivesTheRewardAfterATimeOut) {
+    // In place of the game's own video network.
+    engine().destroy(engine().find("AdfurikunMovieRewardUtility"));
     SilentVideo* network = make("AdfurikunMovieRewardUtility")->addComponent<SilentVideo>();
     engine::send(engine().find("SceneManager"), "showVideo");
     driver().advance(3.0);
@@ -106,11 +114,11 @@ TEST_F(RewardVideoTest, AVideoThatNeverClosesStillGivesTheRewardAfterATimeOut) {
 TEST_F(RewardVideoTest, TheStandInClosesOnceForARequestMadeWhileItPlays) {
     engine::send(engine().find("SceneManager"), "showVideo");
     driver().advance(3.05);
-    ASSERT_NE(stage::MovieRewardStandIn::instance(), nullptr);
-    EXPECT_TRUE(stage::MovieRewardStandIn::instance()->isPlaying());
+    ASSERT_NE(DesktopRewardedVideoAd::instance(), nullptr);
+    EXPECT_TRUE(DesktopRewardedVideoAd::instance()->isPlaying());
     engine::send(engine().find("AdfurikunMovieRewardUtility"), "playRewardVideo");
     driver().advance(4.0);
-    EXPECT_FALSE(stage::MovieRewardStandIn::instance()->isPlaying());
+    EXPECT_FALSE(DesktopRewardedVideoAd::instance()->isPlaying());
     EXPECT_EQ(probe->pauses, 1);
     EXPECT_EQ(gauge(), 0.7f);
     driver().advance(10);

@@ -1,0 +1,3 @@
+#include "ads/InterstitialAd.h"
+
+NC_METHODS(InterstitialAd)
