@@ -338,7 +338,10 @@ TEST_F(Chapter3Test, LairTurnsThePlayerBackEveryTimeEvenWithATapInItsSecond) {
         ASSERT_TRUE(driver().advanceUntil([&] { return exists("Bg05(Clone)"); }, 1.2));
         driver().advance(0.5);
         EXPECT_TRUE(shown("TouchGuard")) << "visit " << visit;
-        ASSERT_EQ(driver().tap("bg05tana"), "");
+        // Looking at the key in that second would open its close-up and talk.
+        ASSERT_EQ(driver().tap(iconOf(11)), "");
+        ASSERT_EQ(driver().tap(iconOf(11)), "");
+        EXPECT_FALSE(exists(closeUpOf(11)));
         ASSERT_TRUE(waitForTalk(18, 1.0)) << "visit " << visit;
         EXPECT_FALSE(shown("toBg03"));
         readTalk(18);
