@@ -10,9 +10,9 @@ class Resources;
 namespace stage {
 
 // The stage's families of near-identical templates, made from one table each
-// instead of one file each: the room pictures "Bg/Bg01" .. "Bg/Bg25", the fades
-// "Common/FadeInOut" + seconds, the item icons "Item/item<N>icon" and the item
-// close-ups "ZmItem/ZmItem_item<N>".
+// instead of one file each: the fades "Common/FadeInOut" + seconds, and the item
+// icons "Item/item<N>icon" and close-ups "ZmItem/ZmItem_item<N>" from the item
+// table (the rooms are files of their own, "Bg/Bg01" .. "Bg/Bg25").
 void addStageTemplates(engine::Resources& resources);
 
 // Every path the families answer to, for tools that check the assets (a fade

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <map>
+#include <string>
 #include <optional>
 
 #include "core/MyMethod.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
+#include "stage/ItemTable.h"
 #include "stage/StageSupport.h"
 #include "stage/StgBase.h"
 
@@ -21,13 +22,11 @@ namespace {
 constexpr int highestItem = 19;
 constexpr int zmItemBackDepthOverZoom = 60;
 
-// The room object a got item disappears from, by its tag.
-const std::map<int, const char*>& pickupTags() {
-    static const std::map<int, const char*> tags{
-        {5, "item5"},   {11, "Item2"},  {12, "item12"}, {14, "item14"},
-        {16, "item16"}, {18, "item18"}, {19, "item19"},
-    };
-    return tags;
+// The tag of the room objects a got item disappears from; "" for none.
+std::string pickupTagOf(int item) {
+    const ItemTable table = ItemTable::load(engine::Engine::current().resources());
+    const ItemEntry* entry = table.find(item);
+    return entry ? entry->pickupTag : std::string();
 }
 
 // The number of an item written exactly as the game writes it ("7"), or none.
@@ -99,8 +98,7 @@ void StgBase::ctrlGetItem(const Args& args) {
         if (ItemManager* items = itemManager.get()) items->setZmItem(id);
         itemList.push_back(id);
         isGetItem[static_cast<std::size_t>(*number)] = true;
-        if (auto tag = pickupTags().find(*number); tag != pickupTags().end())
-            MyLib::MyMethod::setOffTag(tag->second);
+        if (const std::string tag = pickupTagOf(*number); !tag.empty()) MyLib::MyMethod::setOffTag(tag);
     }
     setItemBox();
     tmpNull();

@@ -20,6 +20,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneBuilder.h"
 #include "stage/EndingArchiveTemplates.h"
+#include "stage/ItemTable.h"
 #include "stage/StageTemplates.h"
 
 namespace {
@@ -61,6 +62,7 @@ public:
             if (relative.ends_with(".atlas.json")) continue;
             const std::string path =
                 relative.substr(0, relative.size() - std::string(".json").size());
+            if (path.starts_with("Data/")) continue;
             if (path.starts_with("Scenes/")) {
                 checkScene(path.substr(std::string("Scenes/").size()));
             } else {
@@ -70,6 +72,7 @@ public:
         for (const std::string& path : stage::stageTemplatePaths()) checkTemplate(path);
         for (const std::string& path : stage::endingAndArchiveTemplatePaths()) checkTemplate(path);
         for (const fs::path& file : filesUnder(root / "CSV", ".csv")) checkTalkTable(file);
+        checkItemTable();
         checkTags();
     }
 
@@ -244,6 +247,16 @@ private:
                             std::to_string(talkCellsPerRow));
             }
             start = end + 1;
+        }
+    }
+
+    void checkItemTable() {
+        const auto text = engine_.resources().loadText(stage::ItemTable::resourcePath);
+        std::string error;
+        if (!text) {
+            problem(stage::ItemTable::resourcePath, "missing");
+        } else if (!stage::ItemTable::parse(*text, error)) {
+            problem(stage::ItemTable::resourcePath, error);
         }
     }
 

@@ -12,8 +12,10 @@ namespace engine {
 namespace {
 
 constexpr int maxTemplateDepth = 16;
-const char* const objectKeys[] = {"name", "tag", "active", "kept", "position", "scale",
-                                  "rotation", "components", "children", "template"};
+// "note" and "draft" are for whoever places things (what it is for, whether its
+// place is final); loading skips them.
+const char* const objectKeys[] = {"name",     "tag",        "active",   "kept",     "position", "scale",
+                                  "rotation", "components", "children", "template", "note",     "draft"};
 
 Vec3 vec3At(const nlohmann::json& node, const char* key, const std::string& where, Vec3 fallback) {
     if (!node.contains(key)) return fallback;

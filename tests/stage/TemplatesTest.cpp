@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/script/Send.h"
+#include "stage/ItemTable.h"
 #include "tests/stage/GameSceneTest.h"
 #include "tests/stage/RecordingStage.h"
 
@@ -75,6 +76,42 @@ TEST_F(TemplatesTest, CloseUpButtonsSendTheirItemNumberToTheStage) {
     engine().instantiate("ZmItem/ZmItem_item14");
     tap("ZmItem_item14(Clone)/Gousei");
     EXPECT_EQ(recorder_->combines, (std::vector<engine::Args>{{"14"}}));
+}
+
+}  // namespace
+}  // namespace stage_tests
+
+namespace stage_tests {
+namespace {
+
+std::string rowsFor(int highest, const std::string& extra = "") {
+    std::string rows;
+    for (int n = 1; n <= highest; ++n)
+        rows += (n > 1 ? ", " : "") + std::string("{ \"item\": ") + std::to_string(n) + ", \"closeUp\": \"p\" }";
+    return "{ \"items\": [" + rows + extra + "] }";
+}
+
+TEST(ItemTableTest, AFaultyTableSaysWhatIsWrong) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"not json", "the table is"},
+        {rowsFor(18), "item 19 is missing"},
+        {rowsFor(19, ", { \"item\": 3, \"closeUp\": \"p\" }"), "row 20: item 3 is listed twice"},
+        {rowsFor(19, ", { \"item\": 20, \"closeUp\": \"p\" }"), "row 20: \"item\" must be a number from 1 to 19"},
+        {rowsFor(19, ", { \"item\": 0, \"closeUp\": \"p\" }"), "row 20: \"item\" must be"},
+        {rowsFor(19, ", { \"item\": 4 }"), "row 20: \"closeUp\" must name"},
+        {rowsFor(19, ", { \"item\": 4, \"closeUp\": \"p\", \"gousei\": 1 }"), "row 20: \"gousei\" must be true or false"},
+        {rowsFor(19, ", { \"item\": 4, \"closeUp\": \"p\", \"Use\": true }"), "row 20: unknown key \"Use\""},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(stage::ItemTable::parse(text, error)) << text;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+    std::string error;
+    const auto table = stage::ItemTable::parse(rowsFor(19), error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->find(19)->closeUpPicture, "p");
+    EXPECT_EQ(table->find(20), nullptr);
 }
 
 }  // namespace

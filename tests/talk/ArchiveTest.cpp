@@ -12,9 +12,9 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         prefs().setString("ArchiveItem", "000000");
-        // A view whose picture hides a piece.
+        // A view that hides a piece, with the piece put out.
         stage().setBottomObj("Bg/Bg04", stage().bgObj);
-        make("kakusiItem", stage().bgObj.get());
+        stage().bgObj->findChild("kakusiItem")->setActive(true);
     }
     // The player taps the hidden piece, then its close-up.
     void findPiece(const std::string& piece) {
