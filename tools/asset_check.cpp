@@ -2,10 +2,17 @@
 // builds, every template, atlas, sprite name, tag and method name they refer
 // to exists, and every talk table has CR LF line ends and full rows.
 //
-//   asset_check [ASSETS_DIR]      exit 0 when clean, 1 with one line per problem
+// The room views are checked against the canvas, the stage's methods and the
+// story scripts (scenes/ beside the assets folder, or --scripts DIR): a hotspot
+// a script's tap table expects or a view child it names must exist in a view.
+//
+//   asset_check [ASSETS_DIR] [--scripts DIR] [--names]
+//       exit 0 when clean, 1 with one line per problem; --names also lists,
+//       per view, each child with the scripts that name it
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -22,6 +29,10 @@
 #include "stage/EndingArchiveTemplates.h"
 #include "stage/ItemTable.h"
 #include "stage/StageTemplates.h"
+#include "stage/StgBase.h"
+#include "stage/ItemManager.h"
+#include "tools/TapOverlap.h"
+#include "tools/ViewCheck.h"
 
 namespace {
 
@@ -53,7 +64,12 @@ std::string tagOfTarget(int target) {
 
 class AssetCheck {
 public:
-    explicit AssetCheck(engine::Engine& engine) : engine_(engine) { collectMethodNames(); }
+    AssetCheck(engine::Engine& engine, std::map<std::string, asset_check::ScriptNames> scripts)
+        : engine_(engine),
+          views_(engine.resources(), [this](const std::string& m) { return stageHas(m); }, std::move(scripts),
+                 [this](const std::string& where, const std::string& what) { problem(where, what); }) {
+        collectMethodNames();
+    }
 
     void run() {
         const fs::path root = engine_.resources().assetsDir();
@@ -74,7 +90,14 @@ public:
         for (const fs::path& file : filesUnder(root / "CSV", ".csv")) checkTalkTable(file);
         checkItemTable();
         checkTags();
+        std::vector<std::string> zooms;
+        for (const fs::path& file : filesUnder(root / "ZmBg", ".json"))
+            zooms.push_back("ZmBg/" + file.stem().string());
+        views_.run(zooms);
+        checkTapOverlaps(root);
     }
+
+    void listNames(std::ostream& out) const { views_.listNames(out); }
 
     const std::vector<std::string>& problems() const { return problems_; }
     const std::set<std::string>& placeholders() const { return placeholders_; }
@@ -103,6 +126,12 @@ private:
     bool someComponentHas(const std::string& method) const {
         return std::any_of(components_.begin(), components_.end(),
                            [&](const auto& c) { return c->methods().find(method) != nullptr; });
+    }
+
+    bool stageHas(const std::string& method) const {
+        return std::any_of(components_.begin(), components_.end(), [&](const auto& c) {
+            return dynamic_cast<const stage::StgBase*>(c.get()) != nullptr && c->methods().find(method) != nullptr;
+        });
     }
 
     void problem(const std::string& where, const std::string& what) {
@@ -250,6 +279,56 @@ private:
         }
     }
 
+    // The depth of the panel on the scene's root object `name`, or `fallback`.
+    static int layerDepth(const Json& scene, const std::string& name, int fallback) {
+        for (const Json& object : listAt(scene, "objects")) {
+            if (object.value("name", std::string()) != name) continue;
+            for (const Json& component : listAt(object, "components")) {
+                if (component.value("type", std::string()) == "Panel") return component.value("depth", fallback);
+            }
+        }
+        return fallback;
+    }
+
+    void checkTapOverlaps(const fs::path& root) {
+        const auto scene = engine_.resources().loadScene("Game");
+        if (!scene) return;
+        using asset_check::TappableReader;
+        std::vector<asset_check::Tappable> frame = TappableReader::readScene(*scene, "Scenes/Game");
+        const int middle = layerDepth(*scene, "MiddleObj", 0);
+        const int icons = layerDepth(*scene, "TopObj", 0);
+        int slot = 0;
+        for (const engine::Vec3& at : stage::ItemManager().slotPositions) {
+            ++slot;
+            // Every icon has one shape; the first stands for all in each slot.
+            if (auto icon = engine_.resources().loadTemplate("Item/item1icon")) {
+                for (auto& t : TappableReader::read(*icon, "item slot " + std::to_string(slot), {at.x, at.y}, icons))
+                    frame.push_back(std::move(t));
+            }
+        }
+        std::vector<std::vector<asset_check::Tappable>> closeUps;
+        for (int n = 1; n <= stage::ItemTable::highestItem; ++n) {
+            const std::string path = "ZmItem/ZmItem_item" + std::to_string(n);
+            if (auto doc = engine_.resources().loadTemplate(path))
+                closeUps.push_back(TappableReader::read(*doc, path, {0, 0}, middle));
+        }
+        std::vector<std::vector<asset_check::Tappable>> popUps;
+        for (const char* folder : {"Common", "Question"}) {
+            for (const fs::path& file : filesUnder(root / folder, ".json")) {
+                if (file.string().ends_with(".atlas.json")) continue;
+                const std::string path = std::string(folder) + "/" + file.stem().string();
+                // A pop-up comes in a panel of its own.
+                auto doc = engine_.resources().loadTemplate(path);
+                if (doc && std::any_of(listAt(*doc, "components").begin(), listAt(*doc, "components").end(),
+                                       [](const Json& c) { return c.value("type", std::string()) == "Panel"; }))
+                    popUps.push_back(TappableReader::read(*doc, path, {0, 0}, middle));
+            }
+        }
+        asset_check::TapOverlap(std::move(frame), [this](const std::string& where, const std::string& what) {
+            problem(where, what);
+        }).run(closeUps, popUps);
+    }
+
     void checkItemTable() {
         const auto text = engine_.resources().loadText(stage::ItemTable::resourcePath);
         std::string error;
@@ -270,6 +349,7 @@ private:
     }
 
     engine::Engine& engine_;
+    asset_check::ViewCheck views_;
     std::vector<std::shared_ptr<engine::Component>> components_;
     std::set<std::string> checkedTemplates_;
     std::set<std::string> tagsCarried_;
@@ -281,16 +361,30 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string assets = argc > 1 ? argv[1] : NIGHTCELL_SOURCE_ASSETS;
+    std::string assets = NIGHTCELL_SOURCE_ASSETS;
+    std::string scripts;
+    bool listNames = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--names") {
+            listNames = true;
+        } else if (arg == "--scripts" && i + 1 < argc) {
+            scripts = argv[++i];
+        } else {
+            assets = arg;
+        }
+    }
     if (!fs::is_directory(assets)) {
         std::cerr << "asset_check: no assets folder " << assets << '\n';
         return 2;
     }
+    if (scripts.empty()) scripts = (fs::path(assets) / ".." / "scenes").lexically_normal().string();
     engine::Log::setLevel(engine::LogLevel::Silent);
     engine::Engine engine(engine::EngineOptions{assets, {}, 1});
     stage::addStageTemplates(engine.resources());
-    AssetCheck check(engine);
+    AssetCheck check(engine, asset_check::readScripts(scripts));
     check.run();
+    if (listNames) check.listNames(std::cout);
     for (const std::string& line : check.problems()) std::cout << line << '\n';
     if (!check.placeholders().empty()) {
         std::cout << "note: " << check.placeholders().size()

@@ -6,14 +6,10 @@
 #include "core/MyMethod.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Tween.h"
 #include "stage/GameManager.h"
 #include "stage/StageSupport.h"
 
 namespace scenes {
-
-using stage::Routine;
-using stage::support::setShown;
 
 namespace {
 
@@ -29,14 +25,8 @@ constexpr ChapterSound chapterFourSounds[] = {
 constexpr int cellView = 1;
 constexpr int scareOdds = 10;
 constexpr int archivePieceOfView7 = 5;
-constexpr double talkLagSeconds = 2.0;
-constexpr double lairSeconds = 1.0;
-constexpr double guardComesSeconds = 1.0;
-constexpr double guardLooksSeconds = 2.0;
-constexpr double guardLeavesSeconds = 2.0;
 
 constexpr const char* mirrorZoom = "Zm_kagami";
-constexpr const char* guard = "kansyu";
 
 void bindMove(const stage::ObjRef& button, const char* view) {
     MyLib::MyMethod::setBm(button.get(), "moveView", MyLib::MyDT::EnumBtnTarget::SceneManager,
@@ -45,10 +35,7 @@ void bindMove(const stage::ObjRef& button, const char* view) {
 
 }  // namespace
 
-NC_METHODS(Stg4, engine::method("setYarisugosu", &Stg4::setYarisugosu),
-           engine::routine("scTimeLagTalk", &Stg4::scTimeLagTalk),
-           engine::routine("scFadeMoveViewOpt", &Stg4::scFadeMoveViewOpt),
-           engine::routine("scYarisugosu", &Stg4::scYarisugosu))
+NC_METHODS(Stg4)
 NC_REGISTER_COMPONENT(Stg4)
 
 Stg4::Stg4() : ChapterBase(4, chapterFourSounds, cellView) {}
@@ -149,10 +136,6 @@ std::optional<std::pair<const char*, const char*>> Stg4::footerTargets() {
     }
 }
 
-void Stg4::fadeMoveViewOpt() {
-    if (viewNum == 5) startRoutine(scFadeMoveViewOpt());
-}
-
 // ---- Taps. ----
 
 bool Stg4::runTapCase(const std::string& hotspot) {
@@ -243,77 +226,12 @@ void Stg4::toggleLid(int lid, bool& open) {
 // ---- Ends of talks. ----
 
 bool Stg4::runEndCase(const std::string& talk) {
-    static const CaseTable<Stg4> cases{
-        {"11", &Stg4::backFromTheLair},
-        {"38", &Stg4::leaveChapter},
-    };
+    static const CaseTable<Stg4> cases{{"38", &Stg4::leaveChapter}};
     return cases.run(*this, talk);
-}
-
-void Stg4::backFromTheLair() {
-    isEventPlay = true;
-    if (stage::GameManager* gm = gameManager.get()) setShown(gm->maskObj, false);
-    fadeMoveView({"3"});
 }
 
 void Stg4::leaveChapter() {
     startEvent(scGoToResult());
-}
-
-// ---- The rest: a guard passes the cell and the fear drains away. ----
-
-void Stg4::setYarisugosu() {
-    startRoutine(scYarisugosu());
-}
-
-// ---- Timed routines. ----
-
-Routine Stg4::scTimeLagTalk(int talk) {
-    isOdokasiStop = true;
-    if (stage::GameManager* gm = gameManager.get()) {
-        setShown(gm->touchGuard, true);
-        setShown(gm->maskObj, true);
-    }
-    co_await engine::waitSeconds(talkLagSeconds);
-    startTalk(talk);
-    isEventPlay = false;
-    isOdokasiStop = false;
-}
-
-Routine Stg4::scFadeMoveViewOpt() {
-    co_await engine::waitSeconds(lairSeconds);
-    showViewChild("toBg03", false);
-    startTalk(11);
-}
-
-Routine Stg4::scYarisugosu() {
-    stage::GameManager* gm = gameManager.get();
-    if (gm == nullptr) co_return;
-    stage::support::playSound("ashi");
-    setShown(gm->touchGuard, true);
-    setShown(gm->footerBtns, false);
-    setShown(gm->restBtn, false);
-    co_await engine::waitSeconds(guardComesSeconds);
-
-    if (engine::GameObject* passing = viewChild(guard)) {
-        passing->setActive(true);
-        if (auto* tint = passing->getComponent<engine::TweenColor>()) {
-            tint->resetToBeginning();
-            tint->setEnabled(true);
-        }
-    }
-    co_await engine::waitSeconds(guardLooksSeconds);
-    if (engine::GameObject* passing = viewChild(guard)) {
-        if (auto* tween = passing->getComponent<engine::TweenColor>()) tween->playReverse();
-    }
-    co_await engine::waitSeconds(guardLeavesSeconds);
-
-    showViewChild(guard, false);
-    if ((gm = gameManager.get()) == nullptr) co_return;
-    setShown(gm->footerBtns, true);
-    setShown(gm->touchGuard, false);
-    isYarisugosu = true;
-    setPowerRecovery({"1.0"});
 }
 
 }  // namespace scenes

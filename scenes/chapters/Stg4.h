@@ -25,12 +25,6 @@ public:
     void setObjOpteBg11() override;
     void setObjOpteBg13() override;
     void setFooterBtnParamOpt() override;
-    void fadeMoveViewOpt() override;
-    void setYarisugosu();
-
-    stage::Routine scTimeLagTalk(int talk);
-    stage::Routine scFadeMoveViewOpt();
-    stage::Routine scYarisugosu();
 
     bool route16Opened = false;
     bool exitHintShown = false;
@@ -40,6 +34,7 @@ protected:
     int firstTalk() const override { return 26; }
     int gameOverTalk() const override { return 41; }
     int scareTalk() const override { return 39; }
+    int trapTalk() const override { return 11; }
     bool runEndCase(const std::string& talk) override;
     bool runTapCase(const std::string& hotspot) override;
 
@@ -97,8 +92,6 @@ private:
 
     void toggleLid(int lid, bool& open);
 
-    // Ends of talks.
-    void backFromTheLair();
     void leaveChapter();
 };
 

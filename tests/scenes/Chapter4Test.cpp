@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/script/Send.h"
 #include "scenes/chapters/Stg4.h"
 #include "tests/scenes/ChapterPlayTest.h"
 
@@ -177,6 +178,21 @@ TEST_F(Chapter4Test, CellsPlayTheirFirstTalkOnceThenTheirRepeatWithoutTheButtonS
     EXPECT_TRUE(waitForTalk(28, 1.0));
 }
 
+TEST_F(Chapter4Test, TapsOnTheRoomWhileATalkTypesAreIgnored) {
+    reachChapterFour();
+    walkToTheCorridor();
+    moveBy("FooterBtnA", 8);
+    tap("taru");
+    ASSERT_TRUE(waitForTalk(1, 0.5));
+    audio()._Stop(engine::Args{"button"});
+    ASSERT_EQ(driver().tap("syanderia"), "");
+    EXPECT_FALSE(audio().isPlaySound("button"));
+    readTalk(1);
+    tap("syanderia");
+    EXPECT_TRUE(audio().isPlaySound("button"));
+    readTalk(4);
+}
+
 TEST_F(Chapter4Test, CorridorTalkFollowsTheFirstCellOnceAndOnlyAfterIt) {
     reachChapterFour();
     walkToTheCorridor();
@@ -266,6 +282,54 @@ TEST_F(Chapter4Test, LidsToggleOnTheirOwnAndShutWhenTheRoomIsBuiltAgain) {
     EXPECT_EQ(lidPicture(2), "bg13_futa2_2") << "a shut lid opens at the first tap";
     tap("bg13futa3");
     readTalk(43);
+}
+
+TEST_F(Chapter4Test, RestOnViewTwoLetsTheGuardPassAndEmptiesTheGauge) {
+    reachChapterFour();
+    moveBy("FooterBtnA", 2);
+    ASSERT_TRUE(shown("UI/RestBtn"));
+    manager().powerGaugeSprite->setFillAmount(0.5f);
+    tap("UI/RestBtn");
+    EXPECT_TRUE(audio().isPlaySound("ashi"));
+    EXPECT_FALSE(shown("UI/RestBtn"));
+    EXPECT_FALSE(shown("UI/FooterBtns"));
+    driver().advance(1.1);
+    EXPECT_TRUE(shown("kansyu")) << "the guard walks past";
+    driver().advance(4.0);
+    EXPECT_FALSE(shown("kansyu"));
+    ASSERT_TRUE(driver().advanceUntil([&] { return !shown("TouchGuard") && !exists("MessagePanel(Clone)"); }, 6.0));
+    EXPECT_FLOAT_EQ(manager().powerGaugeSprite->fillAmount(), 0.0f);
+    EXPECT_TRUE(shown("UI/FooterBtns"));
+    EXPECT_TRUE(shown("UI/RestBtn")) << "the rest is offered again";
+}
+
+// The lair turns her back: no tap gets in between the arrival and the trap
+// talk, whose end leads back to view 3.
+TEST_F(Chapter4Test, LairBlocksTapsUntilItsTalkAndSendsHerBack) {
+    reachChapterFour();
+    moveBy("FooterBtnA", 2);
+    walkThrough("toBg04", 4);
+    moveBy("FooterBtnA", 3);
+    tap("toBg05");
+    ASSERT_TRUE(driver().advanceUntil([&] { return stage()->viewNum == 5 && exists("Bg05(Clone)"); }, 1.5));
+    EXPECT_FALSE(talkShown());
+    for (int frame = 0; frame < 60 && !talkShown(); ++frame) {
+        ASSERT_TRUE(shown("TouchGuard")) << "taps are open before the trap talk";
+        driver().stepFrame();
+    }
+    ASSERT_TRUE(waitForTalk(11, 1.5));
+    EXPECT_FALSE(shown("toBg03"));
+    readTalk(11);
+    ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(3); }, 3.0));
+    EXPECT_TRUE(shown("UI/FooterBtns"));
+}
+
+// Talk 1 is a barrel here, not the opening: closing the help mid-play must not start it.
+TEST_F(Chapter4Test, ClosingTheHelpDuringPlayStartsNoTalk) {
+    reachChapterFour();
+    engine::send(sceneManager(), "closeHelpPopUp");
+    driver().advance(1.5);
+    EXPECT_FALSE(talkShown());
 }
 
 TEST_F(Chapter4Test, ScareTalksRunIntoTheGaugeJump) {

@@ -8,10 +8,16 @@
 namespace {
 
 // The checker is built next to the game.
-testing_support::ProgramRun runAssetCheck(const std::string& assets) {
+testing_support::ProgramRun runAssetCheck(const std::string& assets, const std::string& options = "") {
     const std::filesystem::path tool =
         std::filesystem::path(NIGHTCELL_BINARY).parent_path() / "asset_check";
-    return testing_support::runProgram("\"" + tool.string() + "\" \"" + assets + "\"");
+    return testing_support::runProgram("\"" + tool.string() + "\" \"" + assets + "\" " + options);
+}
+
+void expectLines(const testing_support::ProgramRun& run, std::initializer_list<const char*> lines) {
+    for (const char* expected : lines) {
+        EXPECT_NE(run.output.find(expected), std::string::npos) << "missing: " << expected << "\n" << run.output;
+    }
 }
 
 TEST(AssetCheck, TheGamesAssetsAreClean) {
@@ -39,6 +45,39 @@ TEST(AssetCheck, ReportsWhatScenesTemplatesAndTalkTablesGetWrong) {
     EXPECT_EQ(run.output.find("\"yes\""), std::string::npos)
         << "an entry the atlas has is no problem\n"
         << run.output;
+}
+
+TEST(AssetCheck, ListsPerViewTheScriptsThatNameEachChild) {
+    const testing_support::ProgramRun run = runAssetCheck(NIGHTCELL_SOURCE_ASSETS, "--names");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    expectLines(run, {"Bg/Bg01 tetugousi: Stg1 Stg2 Stg4\n", "Bg/Bg02 gokan/item5: Stg2\n"});
+}
+
+TEST(AssetCheck, ReportsViewsScriptsAndOverlappingButtonsThatDisagree) {
+    const testing_support::ProgramRun run = runAssetCheck(
+        NIGHTCELL_FIXTURES "/stage/BrokenViews", "--names --scripts \"" NIGHTCELL_FIXTURES "/stage/BrokenViewScripts\"");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    expectLines(run, {
+                         "Bg/Bg02: no such view",
+                         "Bg/Bg01 (far): lies off the canvas at (0, 640)",
+                         "Bg/Bg01 (toBg26): an exit to a view that does not exist",
+                         "Bg/Bg01 (toBg26): moves to \"26\", not a view 1 to 25",
+                         "Bg/Bg01 (toBg03): named for view 03 but moves to view 4",
+                         "Bg/Bg01: two children are named \"dup\"",
+                         "Bg/Bg01 (odd): sends \"setAdRec\", which neither the stage nor a story script has",
+                         "Bg/Bg01 (mute): a hotspot that sends no name",
+                         "StgX: its tap table has \"ghost\", which no hotspot of a view or zoom sends",
+                         "StgX: names the view child \"nowhere\", which no view has",
+                         "Bg/Bg01 box/dup: StgX\n",
+                         "Bg/Bg01 far: -\n",
+                         "Scenes/Game (UI/Stray): its tappable box overlaps Scenes/Game (UI/Neighbour)",
+                         "Common/PopUpOpen (Ok): its tappable box overlaps Scenes/Game (UI/RestBtn)",
+                     });
+    for (const char* absent : {"\"bed\", which no hotspot", "\"box/dup\", which no view",
+                               "(UI/RestBtn): its tappable box overlaps Scenes/Game (UI/AdRecoverBtn)",
+                               "Common/PopUpShaded"}) {
+        EXPECT_EQ(run.output.find(absent), std::string::npos) << "not a problem: " << absent << "\n" << run.output;
+    }
 }
 
 }  // namespace
