@@ -19,6 +19,8 @@ constexpr int itemCount = ItemTable::highestItem;
 constexpr int targetSceneManager = 1;
 
 const Json fullScreen = {640, 1136};
+// Between the talk's mask (22) and the item icons (25).
+constexpr int closeUpPanelDepth = 24;
 
 // The number after `prefix`, written exactly as the game writes it, within 1..highest.
 std::optional<int> numberAfter(std::string_view path, std::string_view prefix,
@@ -105,11 +107,13 @@ Json itemCloseUp(const ItemEntry& item) {
         buttons.push_back(closeUpButton("Gousei", {-120, -230, 0}, "setItemGousei", {number}));
     if (item.use)
         buttons.push_back(closeUpButton("Use", {120, -230, 0}, "setItemAction", {number}));
+    // Above the talk's mask and clear of the talk window, so its buttons work
+    // while the item talk shows; the picture itself takes the taps it covers.
     return {{"name", "ZmItem_item" + number},
             {"tag", "ZmItem"},
-            // Clear of the talk window, so its buttons work while the item talk shows.
             {"position", {0, 120, 0}},
-            {"components", Json::array({sprite(item.closeUpPicture, {520, 520}, 20)})},
+            {"components", Json::array({{{"type", "Panel"}, {"depth", closeUpPanelDepth}},
+                                        sprite(item.closeUpPicture, {520, 520}, 20), collider()})},
             {"children", buttons}};
 }
 

@@ -323,6 +323,9 @@ public:
     Grid loadTalkGrid;
     engine::Ref<TypingText> typingText;
     int talkNum = 0;
+    // The talk and line (from 0) last put in the window; play scripts follow them.
+    int talkOnScreen = 0;
+    int lineOnScreen = 0;
     bool isSkip = false;
     bool isEventPlay = false;
     bool keepStillFlg = false;
@@ -426,6 +429,16 @@ protected:
     static std::vector<engine::MethodDef> gaugeMethods();
 
 private:
+    // What the talk on screen took from the frame when it began, so that closing
+    // an item close-up together with its talk gives it back.
+    struct FrameTakenByTalk {
+        bool footer = false;
+        bool zoomBack = false;
+        bool mask = false;
+    };
+    FrameTakenByTalk frameTakenByTalk;
+    void giveBackFrameTakenByTalk(GameManager& gm);
+
     // The rewarded video asked for by scBeforeVideo, until it reports its close
     // or the time-out gives the reward without it.
     enum class VideoWait { None, Waiting, TimedOut };

@@ -20,7 +20,6 @@ using support::setShown;
 namespace {
 
 constexpr int highestItem = 19;
-constexpr int zmItemBackDepthOverZoom = 60;
 
 // The tag of the room objects a got item disappears from; "" for none.
 std::string pickupTagOf(int item) {
@@ -214,16 +213,20 @@ void StgBase::destroyZmItemTalk(const Args& args) {
     if (ItemManager* items = itemManager.get()) support::destroyObject(items->goZmItem);
     MyLib::MyMethod::setOffTag("ItemSelect");
     setShown(gm->talkWindow, false);
-    if (gm->bBgZoom) {
-        if (auto* back = componentOf<engine::Sprite>(gm->zmItemBack))
-            back->setDepth(zmItemBackDepthOverZoom);
-    }
-    // The backdrop swallows every tap: closing the close-up must lift it, or the
-    // room stays untappable until another item's talk ends.
-    if (!gm->bBgZoom) setShown(gm->zmItemBack, false);
-    setShown(gm->maskObj, false);
+    // Closing gives back what the close-up and its talk took: the backdrop
+    // swallows every tap, in a zoom too, and the footer, the zoom's back button
+    // and the mask return to how the talk found them.
+    setShown(gm->zmItemBack, false);
+    giveBackFrameTakenByTalk(*gm);
     forgetZmItemState(*gm);
     destroyZmItemTalkOpt(args);
+}
+
+void StgBase::giveBackFrameTakenByTalk(GameManager& gm) {
+    if (frameTakenByTalk.footer) setShown(gm.footerBtns, true);
+    if (frameTakenByTalk.zoomBack && gm.bBgZoom) setShown(gm.bgZoomBackBtn, true);
+    if (frameTakenByTalk.mask) setShown(gm.maskObj, false);
+    frameTakenByTalk = {};
 }
 
 void StgBase::clickKey() {

@@ -123,16 +123,25 @@ void StgBase::ctrlTalk(int talk, int line, bool typing, bool useGrid) {
 
     if (auto* tap = componentOf<engine::Sprite>(manager->tapBtn)) tap->setSpriteName("tap");
     talkNum = talk;
+    talkOnScreen = talk;
+    lineOnScreen = line;
     loadTalkGrid = std::move(grid);
 
+    frameTakenByTalk.footer |= isShown(manager->footerBtns);
     setShown(manager->footerBtns, false);
-    if (isShown(manager->bgZoomBackBtn)) setShown(manager->bgZoomBackBtn, false);
+    if (isShown(manager->bgZoomBackBtn)) {
+        setShown(manager->bgZoomBackBtn, false);
+        frameTakenByTalk.zoomBack = true;
+    }
     if (auto* collider = componentOf<engine::BoxCollider>(manager->standCharaObj); collider && collider->enabled()) {
         collider->setEnabled(false);
     }
     talkGrid = useGrid ? &loadTalkGrid : nullptr;
 
-    if (!isShown(manager->maskObj)) setShown(manager->maskObj, true);
+    if (!isShown(manager->maskObj)) {
+        setShown(manager->maskObj, true);
+        frameTakenByTalk.mask = true;
+    }
     if (isShown(manager->touchGuard)) setShown(manager->touchGuard, false);
     setShown(manager->tapBtn, true);
     setShown(manager->talkWindow, true);
@@ -189,6 +198,8 @@ void StgBase::setEndTalk(const Args& endRow) {
     }
     if (TypingText* typer = typingText.get()) typer->fInterval = typer->fSpeedB;
     resetAllTalk();
+    // The end of the talk decides the frame from here on.
+    frameTakenByTalk = {};
     GameManager* manager = gameManager.get();
     if (manager != nullptr && manager->bZmItemShown) destroyZmItem();
 

@@ -173,7 +173,9 @@ std::string ChapterBase::lineKey(const Args& args) {
 void ChapterBase::setBgCollider(const Args& args) {
     if (chapter_ >= 4 && isTalking) return;
     const std::string& hotspot = argAt(args, 0);
+    tapEndedHere_ = false;
     if (!hotspot.empty()) runTapCase(hotspot);
+    if (tapEndedHere_) return;
     const stage::GameManager* gm = gameManager.get();
     if (gm != nullptr && gm->bItemSelected) resetItemUse();
 }
@@ -214,6 +216,8 @@ void ChapterBase::makeCombined(const Recipe& recipe, const std::string& closeUpI
     MyLib::MyMethod::setDestroyTag("ItemIcon");
     if (engine::GameObject* closeUp = engine.find("ZmItem_item" + closeUpItem + "(Clone)")) engine.destroy(closeUp);
     if (stage::ItemManager* items = itemManager.get()) items->goZmItem.reset();
+    // The backdrop goes with the close-up; a made item that opens its own brings it back.
+    if (stage::GameManager* gm = gameManager.get()) setShown(gm->zmItemBack, false);
 
     const std::string result(recipe.result);
     for (std::string_view used : recipe.consumed) std::erase(itemList, std::string(used));

@@ -122,8 +122,9 @@ protected:
     // The chapter's cases; each returns false when its table lacks the key.
     virtual bool runEndCase(const std::string&) { return false; }
     virtual bool runNextLineCase(const std::string&) { return false; }
-    // A tap case that uses the selected item ends the selection itself
-    // (endSelectionHere); any other tap ends it afterwards.
+    // A tap case whose row ends in return calls endTapHere and leaves the
+    // selection as it is (ending it itself where the row says so, with
+    // endSelectionHere); after any other tap the frame ends the selection.
     virtual bool runTapCase(const std::string&) { return false; }
     virtual bool runItemTalkCase(const std::string&) { return false; }
     virtual bool runItemActionCase(const std::string&) { return false; }
@@ -136,6 +137,7 @@ protected:
     void startEvent(stage::Routine routine);  // keeps the footer hidden and the mask up
     void tapTalk(int talk);          // the "button" sound, then the talk
     void endSelectionHere();
+    void endTapHere() { tapEndedHere_ = true; }
     engine::GameObject* viewChild(const std::string& path) const;
     void showViewChild(const std::string& path, bool shown) const;
     // Shows the view's pickups ("pick_item<N>") of the listed items never got.
@@ -154,6 +156,7 @@ private:
     void makeCombined(const Recipe& recipe, const std::string& closeUpItem);
 
     int chapter_;
+    bool tapEndedHere_ = false;
     std::span<const ChapterSound> sounds_;
     int firstView_;
 };

@@ -131,11 +131,13 @@ bool Stg2::runTapCase(const std::string& hotspot) {
 void Stg2::tapMeal() {
     if (isBarsItem3 && !isGetItem[5]) {
         ctrlGetItem({"item5"});
+        endTapHere();
         return;
     }
     tapTalk(38);
 }
 
+// Every row but the last ends the tap here.
 void Stg2::tapBars() {
     if (isBarsEvent) {
         setBgZm(barsZoom);
@@ -160,7 +162,9 @@ void Stg2::tapBars() {
         tapTalk(8);
     } else {
         tapTalk(37);
+        return;
     }
+    endTapHere();
 }
 
 void Stg2::tapBarsZoom() {
@@ -188,8 +192,10 @@ void Stg2::tapMirror() {
 void Stg2::tapMirrorZoom() {
     if (isBunkiShown) {
         tapTalk(21);
+        endTapHere();
     } else if (isKagamiTalk) {
         tapTalk(40);
+        endTapHere();
     } else {
         tapTalk(3);
         isKagamiTalk = true;
@@ -212,11 +218,17 @@ void Stg2::tapToilet() {
         isBenkiUsed = true;
     } else {
         tapTalk(35);
+        return;
     }
+    endTapHere();
 }
 
 void Stg2::tapOwnReflection() {
-    if (isGetItem[7] && !isGetItem[9]) tapTalk(9);
+    if (isGetItem[7] && !isGetItem[9]) {
+        tapTalk(9);
+    } else {
+        endTapHere();
+    }
 }
 
 void Stg2::tapScrew() {
@@ -226,8 +238,10 @@ void Stg2::tapScrew() {
         showZoomChild(screwPicture, true);
         startTalk(26);
         isScrewPutBack = true;
+        endTapHere();
     } else if (isScrewPutBack) {
         startTalk(32);
+        endTapHere();
     } else if (isScrewReady) {
         // Once the screw is out, the hole has nothing left to turn.
         if (!isGetItem[1]) {
@@ -237,6 +251,7 @@ void Stg2::tapScrew() {
     } else if (isScrewTalk2) {
         tapTalk(14);
         isScrewReady = true;
+        endTapHere();
     }
 }
 

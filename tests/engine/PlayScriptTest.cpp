@@ -51,7 +51,9 @@ TEST_F(PlayScriptTest, CommandsAndConditions) {
                      "wait 1.5\n"))
         << error;
     EXPECT_EQ(engine().clock().now(), 1'500'000);
-    EXPECT_TRUE(play("tap-until OneBtn label Canvas/Counter one within 2\n")) << error;
+    EXPECT_TRUE(play("tap-until OneBtn label Canvas/Counter one within 2\n"
+                     "expect label Canvas/Counter ~ne\nexpect not label Canvas/Counter ~two\n"))
+        << error;
     EXPECT_FALSE(play("until label Canvas/Counter never within 0.5"));
     EXPECT_NE(error.find("within 0.5 s"), std::string::npos) << error;
     EXPECT_FALSE(play("tap Door"));

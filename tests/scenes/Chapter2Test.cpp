@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/PlayScript.h"
 #include "scenes/chapters/Stg2.h"
 #include "tests/scenes/ChapterPlayTest.h"
 
@@ -417,6 +418,92 @@ TEST_F(Chapter2Test, HiddenArchivePieceOneIsInTheCellAfterAnEnding) {
 TEST_F(Chapter2Test, HiddenArchivePieceStaysHiddenWithoutAnEnding) {
     reachChapterTwo();
     EXPECT_FALSE(shown("kakusiItem"));
+}
+
+// Found by random play: the locket's close-up closed by its button over the
+// mirror's zoom left the backdrop over every later close-up.
+TEST_F(Chapter2Test, CloseUpsStillTakeTapsAfterOneWasClosedOverTheMirror) {
+    reachChapterTwo();
+    openMirror();
+    closeUp(8);
+    tap(closeUpOf(8) + "/Batu");
+    EXPECT_FALSE(shown("MiddleObj/ZmItemBack"));
+    EXPECT_TRUE(shown("UI/BgZoomBackBtn")) << "the zoom's way out comes back with the close";
+    closeUp(8);
+    tap(closeUpOf(8) + "/Use");
+    readTalk(4);
+}
+
+// While the branch is offered, closing a close-up must close it, not take the branch.
+TEST_F(Chapter2Test, ClosingACloseUpWhileTheBranchIsOfferedKeepsTheBranch) {
+    makeSaw();
+    select(3);
+    tap("tetugousi");
+    readTalk(19);
+    ASSERT_TRUE(shown(branchButton));
+    closeUp(1);
+    tap(closeUpOf(1) + "/Batu");
+    EXPECT_FALSE(exists(closeUpOf(1)));
+    EXPECT_TRUE(shown(branchButton));
+    EXPECT_TRUE(chapter().isBunkiShown);
+    EXPECT_FALSE(talkShown());
+}
+
+// During a talk only the talk window, the item box and an open close-up take taps.
+TEST_F(Chapter2Test, AZoomsHotspotTakesNoTapWhileATalkShows) {
+    reachChapterTwo();
+    openMirror();
+    tap(mirror);
+    ASSERT_EQ(talkNum(), 3);
+    const std::string reflection = std::string(mirror) + "/jibun";
+    const auto centreOf = [this](const std::string& name) {
+        return engine::colliderRect(*engine().find(name)->getComponent<engine::BoxCollider>())->center();
+    };
+    EXPECT_EQ(engine::topColliderAt(engine(), centreOf(reflection)), engine().find("MaskObj"));
+    ASSERT_EQ(driver().tap(reflection), "");
+    EXPECT_EQ(talkNum(), 3);
+    EXPECT_EQ(engine::topColliderAt(engine(), centreOf(iconOf(8))), engine().find(iconOf(8)));
+    readTalk(3);
+    EXPECT_FALSE(shown("MaskObj"));
+}
+
+// A tap row that ends in return leaves the selection; any other row ends it.
+TEST_F(Chapter2Test, ARoomTapKeepsTheSelectionOnlyWhereItsRowReturns) {
+    reachChapterTwo();
+    openMirror();
+    select(8);
+    tap(std::string(mirror) + "/jibun");
+    EXPECT_FALSE(talkShown()) << "the reflection has nothing to say yet";
+    EXPECT_TRUE(manager().bItemSelected);
+    EXPECT_EQ(stage()->selectItemNum, "8");
+    EXPECT_TRUE(shown(iconOf(8) + "/select"));
+
+    tap(mirror);
+    EXPECT_EQ(talkNum(), 3);
+    EXPECT_FALSE(manager().bItemSelected);
+    EXPECT_EQ(stage()->selectItemNum, "");
+    EXPECT_FALSE(shown(iconOf(8) + "/select"));
+}
+
+// A play script follows the talk on screen, its line and part of its text.
+TEST_F(Chapter2Test, PlayScriptsFollowTalksLinesAndPartsOfTheText) {
+    enterChapterTwo();
+    engine::PlayScript script(driver());
+    EXPECT_TRUE(script.run("until talk 1 within 10\n"
+                           "expect talk 1 line 0\n"
+                           "expect not talk 2\n"
+                           "tap-until TalkWindow/Tap talk 1 line 1 within 10\n"
+                           "until label TalkWindow/FullLabel/TyperManager ~首に@見覚えのない within 5\n"
+                           "expect not label TalkWindow/FullLabel/TyperManager ~首に見覚えのない\n",
+                           "talks.play"))
+        << script.error();
+    EXPECT_FALSE(script.run("expect talk 1 line 3", "talks.play"));
+    EXPECT_NE(script.error().find("seen:     talk 1 line 1"), std::string::npos) << script.error();
+    EXPECT_FALSE(script.run("expect talk one", "talks.play"));
+    EXPECT_NE(script.error().find("instead of talk N or talk N line L"), std::string::npos) << script.error();
+    readTalk(1);
+    EXPECT_FALSE(script.run("expect talk 1", "talks.play"));
+    EXPECT_NE(script.error().find("seen:     no talk"), std::string::npos) << script.error();
 }
 
 }  // namespace

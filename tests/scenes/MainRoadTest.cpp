@@ -228,4 +228,25 @@ TEST_F(MainRoadTest, TakenPickupsStayGoneWhenTheCellIsBuiltAgain) {
     EXPECT_TRUE(shown(pickupOf(12)));
 }
 
+// Found by random play: in the second view, which has no hotspot, the footer
+// arrows stayed hidden after a close-up was closed with its button.
+TEST_F(MainRoadTest, ClosingACloseUpWithItsButtonBringsTheFooterBack) {
+    reachChapterOne();
+    tap(pickupOf(10));
+    readTalk(22);
+    tap("UI/FooterBtns/FooterBtnB");
+    driver().advance(1.0);
+    ASSERT_EQ(stage()->viewNum, 2);
+    tap(iconOf(10));
+    tap(iconOf(10));
+    ASSERT_TRUE(shown("ZmItem_item10(Clone)"));
+    EXPECT_FALSE(shown("UI/FooterBtns"));
+    tap("ZmItem_item10(Clone)/Batu");
+    EXPECT_TRUE(shown("UI/FooterBtns"));
+    EXPECT_FALSE(shown("MaskObj"));
+    tap("UI/FooterBtns/FooterBtnA");
+    driver().advance(1.0);
+    EXPECT_EQ(stage()->viewNum, 1);
+}
+
 }  // namespace

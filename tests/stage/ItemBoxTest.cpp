@@ -184,12 +184,15 @@ TEST_F(ItemBoxTest, ResetItemUseDropsTheSelection) {
     EXPECT_EQ(stage()->selectItemNum, "");
 }
 
-TEST_F(ItemBoxTest, ClosingACloseUpOverAZoomLiftsItsBackdrop) {
+// Raised over the zoom and left there, the backdrop would swallow every later close-up's buttons.
+TEST_F(ItemBoxTest, ClosingACloseUpOverAZoomLiftsItsBackdropWithoutRaisingIt) {
     give("item8");
     manager().bBgZoom = true;
+    const int depth = engine().find("MiddleObj/ZmItemBack")->getComponent<engine::Sprite>()->depth;
     tap("ZmItem_item8(Clone)/Batu");
     EXPECT_EQ(closeUp(), "(none)");
-    EXPECT_EQ(engine().find("MiddleObj/ZmItemBack")->getComponent<engine::Sprite>()->depth, 60);
+    EXPECT_FALSE(shown("MiddleObj/ZmItemBack"));
+    EXPECT_EQ(engine().findIncludingInactive("ZmItemBack")->getComponent<engine::Sprite>()->depth, depth);
     EXPECT_FALSE(shown("TalkWindow"));
     EXPECT_FALSE(manager().bZmItemShown);
 }

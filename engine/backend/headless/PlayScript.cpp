@@ -1,5 +1,6 @@
 #include "engine/backend/headless/PlayScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -171,7 +172,11 @@ bool PlayScript::test(std::string_view condition, std::string& expected, std::st
         const std::string name(firstWord(rest));
         const std::string text = driver_.labelText(name);
         seen = "label " + name + " \"" + text + "\"";
-        return text == rest;
+        if (!rest.starts_with('~')) return text == rest;
+        // "~PART" matches part of the text; "@" stands for a line break, as in the talk tables.
+        std::string part(rest.substr(1));
+        std::replace(part.begin(), part.end(), '@', '\n');
+        return text.find(part) != std::string::npos;
     }
     if (kind == "pref") {
         const std::string key(firstWord(rest));

@@ -15,7 +15,8 @@ namespace engine {
 //   tap-until NAME CONDITION [within SECONDS] | expect CONDITION
 //   set-pref KEY int|float|string VALUE | screenshot FILE
 // Conditions: scene NAME, active NAME, inactive NAME, exists NAME,
-// label NAME TEXT, pref KEY VALUE, playing SOUND, not CONDITION.
+// label NAME TEXT, label NAME ~PART ("@" for a line break), pref KEY VALUE,
+// playing SOUND, not CONDITION, and the kinds added with addCondition.
 class PlayScript {
 public:
     // A condition kind the media layer adds (for example "playing"): true when it
