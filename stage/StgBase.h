@@ -438,6 +438,9 @@ private:
     };
     FrameTakenByTalk frameTakenByTalk;
     void giveBackFrameTakenByTalk(GameManager& gm);
+    // The recovery button a zoom hid while it is open, shown again when it closes.
+    ObjRef recoveryHiddenByZoom;
+    void giveBackRecoveryHiddenByZoom();
 
     // The rewarded video asked for by scBeforeVideo, until it reports its close
     // or the time-out gives the reward without it.

@@ -335,10 +335,11 @@ void StgBase::setBgZm(const std::string& name) {
     if (gm == nullptr || gm->bBgZoom) return;
     setMiddleObj("ZmBg/" + name, bgZoomObj);
     if (isShown(gm->restBtn)) {
-        setShown(gm->restBtn, false);
+        recoveryHiddenByZoom = gm->restBtn;
     } else if (isShown(gm->adRecoverBtn)) {
-        setShown(gm->adRecoverBtn, false);
+        recoveryHiddenByZoom = gm->adRecoverBtn;
     }
+    setShown(recoveryHiddenByZoom, false);
     setShown(gm->bgZoomBackBtn, true);
     gm->bBgZoom = true;
     setShown(gm->footerBtns, false);
@@ -353,6 +354,7 @@ void StgBase::closeBgZoom() {
     setShown(gm->zmItemBack, false);
     setShown(gm->bgZoomBackBtn, false);
     setShown(gm->footerBtns, true);
+    giveBackRecoveryHiddenByZoom();
     closeBgZoomOpt();
     support::unloadUnusedAssets();
 }
@@ -365,7 +367,13 @@ void StgBase::resetBgZm() {
     setShown(gm->bgZoomBackBtn, false);
     setShown(gm->zmItemBack, false);
     gm->bBgZoom = false;
+    giveBackRecoveryHiddenByZoom();
     resetBgZmOpt();
+}
+
+void StgBase::giveBackRecoveryHiddenByZoom() {
+    setShown(recoveryHiddenByZoom, true);
+    recoveryHiddenByZoom.reset();
 }
 
 void StgBase::closeBgZoomSecond() {

@@ -195,16 +195,19 @@ TEST_F(ZoomTest, OpeningAndClosingTheZoomWithItsBackButton) {
     EXPECT_FALSE(shown("UI/BgZoomBackBtn"));
     EXPECT_FALSE(shown("MiddleObj/ZmItemBack"));
     EXPECT_TRUE(shown("UI/FooterBtns"));
-    EXPECT_FALSE(shown("UI/RestBtn")) << "closing does not bring the recovery button back";
+    EXPECT_TRUE(shown("UI/RestBtn")) << "closing gives back the recovery button the zoom hid";
 }
 
-TEST_F(ZoomTest, ResetKeepsTheFooterHidden) {
+TEST_F(ZoomTest, ResetKeepsTheFooterHiddenAndGivesBackTheRecoveryButton) {
     playChapterOneOn(2);
+    engine().findIncludingInactive("UI/AdRecoverBtn")->setActive(true);
     stage()->setBgZm("desk");
+    EXPECT_FALSE(shown("UI/AdRecoverBtn"));
     engine::send(sceneManager(), "resetBgZm");
     EXPECT_FALSE(stage()->bgZoomObj);
     EXPECT_FALSE(manager().bBgZoom);
     EXPECT_FALSE(shown("UI/FooterBtns"));
+    EXPECT_TRUE(shown("UI/AdRecoverBtn"));
     stage()->setBgZm("shelf");
     EXPECT_TRUE(stage()->bgZoomObj) << "a new zoom opens after a reset";
 }
