@@ -79,6 +79,9 @@ SOUNDS = {
     "gasa": (0.4, "noise", (9.0, 29)),
     "saku": (0.35, "noise", (15.0, 31)),
     "pakin": (0.25, "noise", (30.0, 37)),
+    # chapter 4 (its cells play the prisoners' themes above)
+    "dota": (0.5, "noise", (7.0, 41)),
+    "futa": (0.45, "sweep", (260.0, 160.0)),
 }
 
 
