@@ -5,6 +5,7 @@
 #include "core/SaveKeys.h"
 #include "core/SharedInstance.h"
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
@@ -38,7 +39,15 @@ int* PPManager::cacheFieldOf(std::string_view key) {
 }
 
 void PPManager::getPP(std::string_view key) {
-    if (int* field = cacheFieldOf(key)) *field = prefs().getInt(key);
+    int* field = cacheFieldOf(key);
+    if (field == nullptr) return;
+    *field = prefs().getInt(key);
+    // A chapter past the last is no progress the game can have made: adding one
+    // to it would even overflow.
+    if (key == SaveKeys::ClearStgNum && (*field < 0 || *field > SaveKeys::ClearStgNumMax)) {
+        engine::logWarning("stored \"", key, "\" of ", *field, " is no chapter; it reads as 0");
+        *field = 0;
+    }
 }
 
 void PPManager::setPP(std::string_view key, int value) {

@@ -2,6 +2,7 @@
 
 #include "Probes.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/SceneBuilder.h"
 #include "tests/support/EngineTest.h"
 
@@ -59,4 +60,38 @@ TEST_F(LoaderTest, UnloadingNeverDropsWhatALiveObjectHolds) {
     ASSERT_NE(box, nullptr);
     engine().resources().unloadUnused();
     EXPECT_EQ(engine().instantiate(box)->name(), "Box(Clone)(Clone)") << "the copy still has its source";
+}
+
+namespace {
+
+// An object with `levels` objects in one line below it.
+std::shared_ptr<const nlohmann::json> nestedObjects(int levels) {
+    nlohmann::json node = {{"name", "Leaf"}};
+    for (int i = 0; i < levels; ++i) node = {{"name", "Level"}, {"children", nlohmann::json::array({std::move(node)})}};
+    return std::make_shared<const nlohmann::json>(std::move(node));
+}
+
+}  // namespace
+
+// Deep files once overflowed the stack while building; past the limit they are an error with file and place.
+TEST_F(LoaderTest, ObjectsNestingPastTheLimitAreRefusedWithFileAndPlace) {
+    engine::SceneBuilder builder(engine());
+    engine::GameObject* deepest = builder.buildTemplate(nestedObjects(255), "Deep/Fits", nullptr);
+    ASSERT_NE(deepest, nullptr);
+    engine().destroy(deepest);
+    for (int levels : {256, 5000, 10000}) {
+        try {
+            builder.buildTemplate(nestedObjects(levels), "Deep/TooDeep", nullptr);
+            ADD_FAILURE() << levels << " levels were built";
+        } catch (const engine::LoadError& e) {
+            const std::string message = e.what();
+            EXPECT_TRUE(message.starts_with("Deep/TooDeep (Level)/children[0]")) << message.substr(0, 200);
+            EXPECT_NE(message.find("nest deeper than 256 levels"), std::string::npos) << levels;
+        }
+        const auto scene = std::make_shared<const nlohmann::json>(
+            nlohmann::json{{"objects", nlohmann::json::array({*nestedObjects(levels)})}});
+        EXPECT_THROW(builder.buildScene(scene, "Scenes/Deep"), engine::LoadError) << levels;
+    }
+    driver().stepFrame();
+    EXPECT_EQ(engine().liveObjectCount(), 0u);
 }
