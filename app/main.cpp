@@ -28,7 +28,7 @@ constexpr const char* gameUsage =
     "  --ads-url URL  the ad configuration's base address (also NIGHTCELL_ADS_URL)\n";
 constexpr const char* howToPlay =
     "\nHow to play: click or touch to tap. Tap the talk window to go on; the skip button\n"
-    "ends a talk at once. Tap an item in the box once to select it and again for its\n"
+    "skips the rest of a talk. Tap an item in the box once to select it and again for its\n"
     "close-up; there, select a second item and tap \"Gousei\" to combine the two.\n"
     "F11 toggles full screen; Escape does nothing yet. Closing the window quits and saves.\n";
 constexpr const char* storeNotice = "progress will not be kept";

@@ -64,11 +64,30 @@ TEST_F(LoaderTest, UnloadingNeverDropsWhatALiveObjectHolds) {
 
 namespace {
 
-// An object with `levels` objects in one line below it.
+// An object with `levels` objects in one line below it; built by moves, as a
+// deep document copied would overflow the test's own stack.
+nlohmann::json nestedObject(int levels) {
+    nlohmann::json node = nlohmann::json::object();
+    node["name"] = "Leaf";
+    for (int i = 0; i < levels; ++i) {
+        nlohmann::json parent = nlohmann::json::object();
+        parent["name"] = "Level";
+        parent["children"] = nlohmann::json::array();
+        parent["children"].push_back(std::move(node));
+        node = std::move(parent);
+    }
+    return node;
+}
+
 std::shared_ptr<const nlohmann::json> nestedObjects(int levels) {
-    nlohmann::json node = {{"name", "Leaf"}};
-    for (int i = 0; i < levels; ++i) node = {{"name", "Level"}, {"children", nlohmann::json::array({std::move(node)})}};
-    return std::make_shared<const nlohmann::json>(std::move(node));
+    return std::make_shared<const nlohmann::json>(nestedObject(levels));
+}
+
+std::shared_ptr<const nlohmann::json> nestedScene(int levels) {
+    nlohmann::json scene = nlohmann::json::object();
+    scene["objects"] = nlohmann::json::array();
+    scene["objects"].push_back(nestedObject(levels));
+    return std::make_shared<const nlohmann::json>(std::move(scene));
 }
 
 }  // namespace
@@ -88,9 +107,7 @@ TEST_F(LoaderTest, ObjectsNestingPastTheLimitAreRefusedWithFileAndPlace) {
             EXPECT_TRUE(message.starts_with("Deep/TooDeep (Level)/children[0]")) << message.substr(0, 200);
             EXPECT_NE(message.find("nest deeper than 256 levels"), std::string::npos) << levels;
         }
-        const auto scene = std::make_shared<const nlohmann::json>(
-            nlohmann::json{{"objects", nlohmann::json::array({*nestedObjects(levels)})}});
-        EXPECT_THROW(builder.buildScene(scene, "Scenes/Deep"), engine::LoadError) << levels;
+        EXPECT_THROW(builder.buildScene(nestedScene(levels), "Scenes/Deep"), engine::LoadError) << levels;
     }
     driver().stepFrame();
     EXPECT_EQ(engine().liveObjectCount(), 0u);
