@@ -33,7 +33,8 @@ constexpr const char* howToPlay =
     "F11 toggles full screen; Escape does nothing yet. Closing the window quits and saves.\n";
 constexpr const char* storeNotice = "progress will not be kept";
 constexpr int noticeDepth = 100000;
-constexpr float noticeY = 540;
+constexpr float noticeY = 510;
+constexpr int noticeFontSize = 24;
 
 // Every fault here would otherwise surface only later, mid-game.
 std::string problemBeforeStart(const engine::CommandLine& options, const std::string& prefsPath) {
@@ -55,6 +56,8 @@ void showStoreNotice(engine::Engine& engine) {
     auto* label = text->addComponent<engine::Label>();
     label->text = storeNotice;
     label->align = engine::TextAlign::Center;
+    label->verticalAlign = engine::TextVerticalAlign::Middle;
+    label->fontSize = noticeFontSize;
     label->effect = engine::TextEffect::Outline;
     engine.keepAcrossLoads(notice);
     engine.activateTree(*notice);
