@@ -11,9 +11,9 @@
 #include "engine/backend/sdl/WindowRunner.h"
 #include "engine/media/Fonts.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Reachability.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/platform/Reachability.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // A monkey player: from a seed it plays the headless game a little way along a
 // chapter's walkthrough, then taps whatever can be tapped, with random waits.
 // It fails a seed on a frame over 1 s of real time, on a screen that no tap
-// changes for 60 s of game time, and when the walkthrough, started again from
-// the store the monkey left, no longer reaches the chapter's result. A crash or
-// a sanitizer report ends the program, after the seed was printed.
+// changes for 60 s of game time, on a room at rest that shows no way on, and
+// when the walkthrough, started again from the store the monkey left, no longer
+// reaches the chapter's result. A crash or a sanitizer report ends the program,
+// after the seed was printed.
 //
 //   monkey --walkthroughs DIR --seeds FIRST..LAST [--assets DIR] [--taps N] [--work DIR] [--verbose]
 #include <chrono>
@@ -23,6 +24,7 @@
 
 #include "core/AppManager.h"
 #include "core/SaveKeys.h"
+#include "stage/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/backend/headless/PlayScript.h"
@@ -43,6 +45,9 @@ namespace {
 constexpr double slowFrameSeconds = 1.0;
 constexpr double stillScreenSeconds = 60.0;
 constexpr double sweepWaitSeconds = 0.5;
+// A room at rest that shows no way out for this long of random taps is locked,
+// even where some unlikely tap would bring the way back.
+constexpr double noWayOutSeconds = 5.0;
 constexpr int defaultTaps = 150;
 // Chapters past this one have a story script but no rooms yet: nothing there to play.
 constexpr int lastPlayableChapter = 2;
@@ -94,6 +99,45 @@ bool inPlayableScreen(const engine::Engine& engine) {
     const AppManager* app = AppManager::instance();
     return app != nullptr && !app->bEndingMode && !app->bProfileMode && !app->bGojituMode &&
            app->iStgNum <= lastPlayableChapter;
+}
+
+bool shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+// Empty when a tap at the object's centre reaches it; else what stops it.
+std::string unreachable(const engine::Engine& engine, const engine::Ref<engine::GameObject>& object) {
+    if (!object) return "is gone";
+    if (!shown(object)) return object->path() + " is hidden";
+    const auto* collider = object->getComponent<engine::BoxCollider>();
+    const auto rect = collider != nullptr ? engine::colliderRect(*collider) : std::nullopt;
+    if (!rect) return object->path() + " has no collider";
+    const engine::Vec2 view = engine::viewOrigin(engine);
+    const engine::GameObject* top = engine::topColliderAt(engine, {rect->center().x - view.x, rect->center().y - view.y});
+    if (top == object.get()) return {};
+    return object->path() + " lies under " + (top != nullptr ? top->path() : std::string("nothing"));
+}
+
+// In a room at rest (no talk, close-up, guard or fade up) the player must have a
+// way on: the zoom's back button, or the footer arrows once the chapter has
+// shown them. Empty when there is one, or when the room is not at rest.
+std::string missingWayOut(const engine::Engine& engine, bool footerSeen) {
+    if (engine.sceneName() != "Game" || engine.sceneLoadPending()) return {};
+    const engine::GameObject* host = engine.find("SceneManager");
+    const auto* gm = host != nullptr ? host->getComponent<stage::GameManager>() : nullptr;
+    if (gm == nullptr) return {};
+    for (const auto* busy : {&gm->touchGuard, &gm->touchGuard2, &gm->talkWindow, &gm->fadePanel, &gm->adPopUpBack}) {
+        if (shown(*busy)) return {};
+    }
+    if (gm->bZmItemShown) return {};
+    if (gm->bBgZoom) return unreachable(engine, gm->bgZoomBackBtn);
+    if (!footerSeen) return {};
+    const std::string a = unreachable(engine, gm->footerBtnA), b = unreachable(engine, gm->footerBtnB);
+    return a.empty() || b.empty() ? "" : a + " and " + b;
+}
+
+bool footerShown(const engine::Engine& engine) {
+    const engine::GameObject* host = engine.find("SceneManager");
+    const auto* gm = host != nullptr ? host->getComponent<stage::GameManager>() : nullptr;
+    return gm != nullptr && engine.sceneName() == "Game" && shown(gm->footerBtns);
 }
 
 // What the player sees change: the scene, what can be tapped and every text shown.
@@ -162,7 +206,8 @@ private:
         std::uniform_real_distribution<double> waitSeconds(0.05, 3.0);
         std::string seen = screenState(engine);
         double seenSince = engine.clock().nowSeconds();
-        for (int action = 0; action < options_.taps && !engine.quitRequested(); ++action) {
+        // A room that looks locked is played on until the lock is sure or gone.
+        for (int action = 0; (action < options_.taps || lockedSince_) && !engine.quitRequested(); ++action) {
             if (!inPlayableScreen(engine) && !engine.sceneLoadPending()) {
                 note("stops at a chapter that is not built yet");
                 break;
@@ -177,6 +222,7 @@ private:
             } else if (auto fault = step(engine, driver, waitSeconds(random_))) {
                 return fault;
             }
+            if (auto fault = checkWayOut(engine)) return fault;
             const std::string now = screenState(engine);
             if (now != seen) {
                 seen = now;
@@ -188,6 +234,23 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    std::optional<Fault> checkWayOut(engine::Engine& engine) {
+        if (engine.sceneName() != footerScene_) {
+            footerScene_ = engine.sceneName();
+            footerSeen_ = false;
+        }
+        footerSeen_ = footerSeen_ || footerShown(engine);
+        const std::string missing = missingWayOut(engine, footerSeen_);
+        const double now = engine.clock().nowSeconds();
+        if (missing.empty()) {
+            lockedSince_.reset();
+            return std::nullopt;
+        }
+        if (!lockedSince_) lockedSince_ = now;
+        if (now - *lockedSince_ < noWayOutSeconds) return std::nullopt;
+        return Fault{concat("soft-lock: no way out of a room at rest for ", noWayOutSeconds, " s: ", missing)};
     }
 
     // The screen stood still for a minute: one tap on everything tappable must change it.
@@ -250,6 +313,9 @@ private:
     const Options& options_;
     std::uint64_t seed_;
     std::mt19937_64 random_;
+    std::string footerScene_;
+    bool footerSeen_ = false;
+    std::optional<double> lockedSince_;
 };
 
 std::optional<std::uint64_t> parseSeed(std::string_view text) {
