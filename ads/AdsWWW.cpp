@@ -1,8 +1,10 @@
 #include "ads/AdsWWW.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -164,6 +166,7 @@ engine::Routine AdsWWW::ResponceCheckForTimeOutWWW(
 }
 
 engine::Routine AdsWWW::scWWWConnectStart() {
+    removeStaleParts();
     const int stored = engine::Engine::current().prefs().getInt(versionKey(info_.bModeDev), 0);
     auto versionRequest = http_->get(info_.URL + info_.Ver, {info_.fTimeOut, maxVersionBytes});
     debugLog("Ver ConnectURL => ", info_.URL, info_.Ver);
@@ -278,6 +281,24 @@ bool AdsWWW::writeCache(const std::string& bytes) const {
         engine::logWarning("ad configuration: cannot write the cache ", file->string());
     }
     return written;
+}
+
+// A write killed before its rename leaves its ".part-PID" behind; no process of
+// that number is writing it any more.
+void AdsWWW::removeStaleParts() const {
+    const std::optional<fs::path> file = cacheFile();
+    if (!file) return;
+    const std::string prefix = file->filename().string() + ".part-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file->parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        const std::optional<int> pid = engine::parseInt(std::string_view(name).substr(prefix.size()));
+        if (!pid || *pid <= 0) continue;
+        if (*pid != ::getpid() && (::kill(*pid, 0) == 0 || errno != ESRCH)) continue;
+        fs::remove(entry.path(), ec);
+        debugLog("removed the cache part of a killed write: ", name);
+    }
 }
 
 void AdsWWW::handOver(const Items& items) {

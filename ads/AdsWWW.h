@@ -51,6 +51,7 @@ private:
     std::optional<Items> readCache() const;
     std::optional<Items> readCacheFile(const std::optional<std::filesystem::path>& file) const;
     bool writeCache(const std::string& bytes) const;
+    void removeStaleParts() const;
     void handOver(const Items& items);
     void clearStoredVersions() const;
     template <class... Parts>

@@ -12,13 +12,56 @@
 #include "engine/media/Fonts.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 
 namespace {
 
 constexpr const char* startScene = "Init";
 constexpr const char* adsUrlOption = "--ads-url";
+constexpr int usageError = 2;
+constexpr const char* synopsis =
+    "usage: nightcell [--headless] [--play SCRIPT] [--scene NAME] [--prefs PATH] [--assets DIR]\n"
+    "                 [--seed N] [--seconds S] [--offline | --online] [--font FILE]\n"
+    "                 [--ads-url URL] [--verbose] [--help]\n";
 constexpr const char* gameUsage =
-    "  --ads-url URL the ad configuration's base address (also NIGHTCELL_ADS_URL)\n";
+    "  --ads-url URL  the ad configuration's base address (also NIGHTCELL_ADS_URL)\n";
+constexpr const char* howToPlay =
+    "\nHow to play: click or touch to tap. Tap the talk window to go on; the skip button\n"
+    "skips the rest of a talk. Tap an item in the box once to select it and again for its\n"
+    "close-up; there, select a second item and tap \"Gousei\" to combine the two.\n"
+    "F11 toggles full screen; Escape does nothing yet. Closing the window quits and saves.\n";
+constexpr const char* storeNotice = "progress will not be kept";
+constexpr int noticeDepth = 100000;
+constexpr float noticeY = 510;
+constexpr int noticeFontSize = 24;
+
+// Every fault here would otherwise surface only later, mid-game.
+std::string problemBeforeStart(const engine::CommandLine& options, const std::string& prefsPath) {
+    if (const std::string problem = engine::Prefs::problemWithPath(prefsPath); !problem.empty()) return problem;
+    if (!options.playScript.empty()) {
+        if (const std::string why = engine::unreadableReason(options.playScript); !why.empty()) {
+            return "the play script " + options.playScript + " " + why;
+        }
+    }
+    return engine::Fonts::checkFile();
+}
+
+// Shown over every screen for the whole run, so a player in a window knows.
+void showStoreNotice(engine::Engine& engine) {
+    engine::GameObject* notice = engine.createObject("StoreNotice");
+    notice->addComponent<engine::Panel>()->depth = noticeDepth;
+    engine::GameObject* text = engine.createObject("StoreNoticeText", notice);
+    text->setLocalPosition({0, noticeY, 0});
+    auto* label = text->addComponent<engine::Label>();
+    label->text = storeNotice;
+    label->align = engine::TextAlign::Center;
+    label->verticalAlign = engine::TextVerticalAlign::Middle;
+    label->fontSize = noticeFontSize;
+    label->effect = engine::TextEffect::Outline;
+    engine.keepAcrossLoads(notice);
+    engine.activateTree(*notice);
+}
 
 std::string findAssets(const std::string& given, const char* argv0) {
     if (!given.empty()) return given;
@@ -63,10 +106,13 @@ int runHeadless(engine::Engine& engine, const engine::CommandLine& options) {
 int main(int argc, char** argv) {
     engine::CommandLine options;
     const std::string problem = engine::CommandLine::parse({argv + 1, argv + argc}, options, {adsUrlOption});
-    if (!problem.empty() || options.help) {
-        if (!problem.empty()) std::cerr << "nightcell: " << problem << '\n';
-        std::cerr << engine::CommandLine::usage() << gameUsage;
-        return problem.empty() ? 0 : 2;
+    if (options.help) {
+        std::cout << synopsis << engine::CommandLine::usage() << gameUsage << howToPlay;
+        return 0;
+    }
+    if (!problem.empty()) {
+        std::cerr << "nightcell: " << problem << '\n' << synopsis << engine::CommandLine::usage() << gameUsage;
+        return usageError;
     }
     if (options.verbose) engine::Log::setLevel(engine::LogLevel::Debug);
     applyPlatformOptions(options);
@@ -76,7 +122,12 @@ int main(int argc, char** argv) {
     engineOptions.assetsDir = findAssets(options.assetsDir, argv[0]);
     engineOptions.prefsPath = options.prefsPath.empty() ? engine::Prefs::defaultFile().string() : options.prefsPath;
     engineOptions.seed = options.seed;
+    if (const std::string fault = problemBeforeStart(options, engineOptions.prefsPath); !fault.empty()) {
+        std::cerr << "nightcell: " << fault << '\n';
+        return usageError;
+    }
     engine::Engine engine(engineOptions);
+    if (!engine.prefs().writable()) showStoreNotice(engine);
 
     const std::string firstScene = options.scene.empty() ? startScene : options.scene;
     if (!engine.loadSceneNow(firstScene)) {

@@ -169,4 +169,12 @@ const MyCSV::TalkBlocks& MyCSV::CSVLoadToList(std::string_view assetText) {
     return SplitCsvGridForList(assetText);
 }
 
+std::string MyCSV::tableProblem(std::string_view assetText, const TalkBlocks& blocks) {
+    if (assetText.empty()) return "is empty";
+    // Rows end at carriage returns: without any, every talk reads as no line at all.
+    if (assetText.find('\r') == kNone) return "has no carriage returns: talk tables end their lines with CR LF";
+    if (blocks.empty()) return "holds no talk: no row is marked \"End\"";
+    return {};
+}
+
 }  // namespace MyLib

@@ -57,6 +57,9 @@ public:
 
     // Loads a talk table's text (as stored: carriage returns kept, no BOM).
     static const TalkBlocks& CSVLoadToList(std::string_view assetText);
+
+    // Why a table that gave these blocks cannot play; empty when it can.
+    static std::string tableProblem(std::string_view assetText, const TalkBlocks& blocks);
 };
 
 }  // namespace MyLib

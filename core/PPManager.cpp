@@ -5,6 +5,7 @@
 #include "core/SaveKeys.h"
 #include "core/SharedInstance.h"
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
@@ -38,7 +39,16 @@ int* PPManager::cacheFieldOf(std::string_view key) {
 }
 
 void PPManager::getPP(std::string_view key) {
-    if (int* field = cacheFieldOf(key)) *field = prefs().getInt(key);
+    int* field = cacheFieldOf(key);
+    if (field == nullptr) return;
+    *field = prefs().getInt(key);
+    // No play records a chapter past the last; reading such a value as the last
+    // keeps "cleared + 1" from overflowing.
+    if (key == SaveKeys::ClearStgNum && *field > SaveKeys::ClearStgNumMax) {
+        engine::logWarning("stored \"", key, "\" of ", *field, " is past the last chapter; it reads as ",
+                           SaveKeys::ClearStgNumMax);
+        *field = SaveKeys::ClearStgNumMax;
+    }
 }
 
 void PPManager::setPP(std::string_view key, int value) {

@@ -8,6 +8,7 @@ namespace SaveKeys {
 
 // Highest chapter cleared, 0..6 in play; 0 also when only the prologue was cleared.
 inline constexpr std::string_view ClearStgNum = "ClearStgNum";
+inline constexpr int ClearStgNumMax = 7;
 inline constexpr std::string_view ClearFlg = "ClearFlg";
 // 1 once the review request was offered or the review link opened.
 inline constexpr std::string_view Review = "Review";
@@ -25,7 +26,7 @@ inline constexpr std::string_view gojitudan = "gojitudan";
 inline constexpr std::string_view SyoukoED = "SyoukoED";
 inline constexpr std::string_view NatukiED = "NatukiED";
 inline constexpr std::string_view KatoreaED = "KatoreaED";
-// 1 after the first-launch reset.
+// 1 after the first-launch reset; present with another type it still tells a later launch.
 inline constexpr std::string_view FirstKidou = "FirstKidou";
 // "ON" or "OFF"; absent until the player first uses the switch.
 inline constexpr std::string_view Vibe = "Vibe";

@@ -151,7 +151,8 @@ GameObject* Engine::instantiate(std::string_view templatePath, GameObject* paren
         if (!resources_.loadError().empty()) {
             logError(resources_.loadError());
         } else {
-            logDebug("no object template \"", templatePath, "\"");
+            logError("no object template \"", templatePath, "\": ", resources_.describe(templatePath, {".json"}),
+                     " does not exist");
         }
         return nullptr;
     }

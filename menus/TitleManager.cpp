@@ -125,7 +125,10 @@ void TitleManager::showCompletionLook() {
 }
 
 void TitleManager::resetOnFirstLaunch() {
-    if (prefs().getInt(SaveKeys::FirstKidou) != 0) return;
+    // A key of the wrong type was still written by an earlier launch: wiping
+    // the progress for it would lose everything over one damaged value.
+    constexpr int notFirst = 1;
+    if (prefs().hasKey(SaveKeys::FirstKidou) && prefs().getInt(SaveKeys::FirstKidou, notFirst) != 0) return;
     InitPrefs();
     prefs().setInt(SaveKeys::FirstKidou, 1);
     // The cache was filled before the reset; a stale one would start the game

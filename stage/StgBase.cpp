@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
@@ -32,9 +33,14 @@ void registerStageSounds() {
 }
 
 void loadTalkTable(StgBase& stage, const std::string& resourcePath) {
-    stage.csvAsset = engine::Engine::current().resources().loadText(resourcePath);
+    engine::Resources& resources = engine::Engine::current().resources();
+    stage.csvAsset = resources.loadText(resourcePath);
     if (stage.csvAsset) {
         stage.talkList = MyLib::MyCSV::CSVLoadToList(*stage.csvAsset);
+        // A table without talks leaves the chapter on a screen nothing moves.
+        if (const std::string problem = MyLib::MyCSV::tableProblem(*stage.csvAsset, stage.talkList); !problem.empty()) {
+            engine::logError("talk table ", resources.describe(resourcePath, {".csv"}), " ", problem);
+        }
     } else {
         stage.talkList.clear();
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/media/Resources.h"
 #include "engine/platform/Log.h"
 
 extern char** environ;
@@ -15,6 +16,8 @@ extern char** environ;
 namespace engine {
 
 namespace {
+
+constexpr const char* debianFontPackage = "fonts-ipafont-gothic";
 
 std::string& overrideFile() {
     static std::string file;
@@ -65,6 +68,23 @@ std::string Fonts::findFile() {
     return askFontconfig();
 }
 
+std::string Fonts::checkFile() {
+    const bool given = !overrideFile().empty() || (std::getenv("NIGHTCELL_FONT") && *std::getenv("NIGHTCELL_FONT"));
+    const std::string file = findFile();
+    if (file.empty()) return "no font found: install the Debian package " + std::string(debianFontPackage) + " or give --font FILE";
+    const std::string source = given ? "the font " : "the default font ";
+    if (const std::string why = unreadableReason(file); !why.empty()) {
+        return source + file + " " + why + (given ? "" : "; reinstall the Debian package " + std::string(debianFontPackage));
+    }
+    if (TTF_Init() != 0) return std::string("cannot start font drawing: ") + TTF_GetError();
+    TTF_Font* font = TTF_OpenFont(file.c_str(), 16);
+    std::string problem;
+    if (font == nullptr) problem = source + file + " cannot be opened as a font: " + TTF_GetError();
+    if (font != nullptr) TTF_CloseFont(font);
+    TTF_Quit();
+    return problem;
+}
+
 Fonts::Fonts() { TTF_Init(); }
 
 Fonts::~Fonts() {
@@ -78,7 +98,7 @@ TTF_Font* Fonts::get(int pixelSize, int outline) {
     if (!looked_) {
         looked_ = true;
         file_ = findFile();
-        if (file_.empty()) logWarning("no font found: text is not drawn (install fonts-ipafont-gothic or use --font)");
+        if (file_.empty()) logWarning("no font found: text is not drawn (install ", debianFontPackage, " or use --font)");
     }
     if (file_.empty()) return nullptr;
     const auto key = std::make_pair(pixelSize, outline);

@@ -17,6 +17,9 @@ public:
     static void setOverride(std::string file);
     // Empty when no font can be found.
     static std::string findFile();
+    // Empty when the font the game would use opens; else a message for the
+    // player, naming the Debian package when no font was given.
+    static std::string checkFile();
 
     Fonts();
     ~Fonts();

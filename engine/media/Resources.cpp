@@ -10,11 +10,28 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+std::string unreadableReason(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::regular) return {};
+    if (status.type() == fs::file_type::not_found || ec) return "does not exist";
+    if (status.type() == fs::file_type::directory) return "is a folder";
+    return "is not a regular file";
+}
+
+// Only regular files: a folder would throw on reading and a FIFO would block.
 std::string readFileBytes(const fs::path& file, bool& ok) {
+    ok = false;
+    if (!unreadableReason(file).empty()) return {};
     std::ifstream in(file, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in) return {};
+    try {
+        std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+        ok = true;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 Resources::Resources(fs::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
@@ -49,13 +66,26 @@ std::optional<fs::path> Resources::locate(std::string_view resourcePath,
 
 std::string Resources::fileLabel(const fs::path& file) { return file.generic_string(); }
 
+std::string Resources::describe(std::string_view resourcePath, std::initializer_list<std::string_view> extensions) const {
+    if (auto file = locate(resourcePath, extensions)) return fileLabel(*file);
+    const std::string_view first = extensions.size() > 0 ? *extensions.begin() : std::string_view{};
+    return fileLabel(assetsDir_ / (std::string(resourcePath) + std::string(first)));
+}
+
 std::shared_ptr<const std::string> Resources::loadText(std::string_view resourcePath) {
     if (auto it = texts_.find(resourcePath); it != texts_.end()) return it->second;
     auto file = locate(resourcePath, {".csv", ".txt", ".json", ""});
-    if (!file) return nullptr;
+    if (!file) {
+        const std::string expected = describe(resourcePath, {".csv"});
+        logError("text asset \"", resourcePath, "\": ", expected, " ", unreadableReason(expected));
+        return nullptr;
+    }
     bool ok = false;
     std::string bytes = readFileBytes(*file, ok);
-    if (!ok) return nullptr;
+    if (!ok) {
+        logError("text asset \"", resourcePath, "\": ", fileLabel(*file), " cannot be read");
+        return nullptr;
+    }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     auto text = std::make_shared<const std::string>(std::move(bytes));
     texts_.emplace(std::string(resourcePath), text);

@@ -31,7 +31,10 @@ public:
     static bool isSafeResourcePath(std::string_view resourcePath);
 
     // Text assets, byte for byte, less a leading UTF-8 byte-order mark.
+    // A text asset; none (said in the log with the file looked for) when missing.
     std::shared_ptr<const std::string> loadText(std::string_view resourcePath);
+    // The file a resource path names (found, or where it was looked for first), for messages.
+    std::string describe(std::string_view resourcePath, std::initializer_list<std::string_view> extensions) const;
 
     // Object templates and scenes, parsed. A file that does not parse is an error
     // naming the file and the place; see loadError().
@@ -63,6 +66,10 @@ private:
     std::vector<std::function<void()>> unloadHooks_;
     std::string loadError_;
 };
+
+// Why `file` cannot be read as a file: empty when it is a regular file (or a
+// link to one), else "does not exist", "is a folder" or "is not a regular file".
+std::string unreadableReason(const std::filesystem::path& file);
 
 std::string readFileBytes(const std::filesystem::path& file, bool& ok);
 

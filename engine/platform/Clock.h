@@ -6,7 +6,14 @@ namespace engine {
 
 using Micros = std::int64_t;
 
+// The longest span the clock converts (about 31 years); longer ones, from data
+// or a command, saturate here rather than overflow the conversion.
+inline constexpr double maxSeconds = 1e9;
+
 constexpr Micros secondsToMicros(double seconds) {
+    if (!(seconds == seconds)) return 0;  // NaN
+    if (seconds > maxSeconds) seconds = maxSeconds;
+    if (seconds < -maxSeconds) seconds = -maxSeconds;
     return static_cast<Micros>(seconds * 1'000'000.0 + (seconds >= 0 ? 0.5 : -0.5));
 }
 constexpr double microsToSeconds(Micros micros) { return static_cast<double>(micros) / 1'000'000.0; }

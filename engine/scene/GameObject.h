@@ -61,7 +61,8 @@ public:
     template <class T>
     T* getComponentExact() const {
         for (const auto& c : components_) {
-            if (!c->isDestroyed() && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            const Component& component = *c;
+            if (!component.isDestroyed() && typeid(component) == typeid(T)) return static_cast<T*>(c.get());
         }
         return nullptr;
     }

@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr int maxTemplateDepth = 16;
+// Building, activating and destroying walk the tree recursively: a limit keeps
+// a deep file an error rather than a stack overflow.
+constexpr int maxNesting = 256;
 // "note" and "draft" are for whoever places things (what it is for, whether its
 // place is final); loading skips them.
 const char* const objectKeys[] = {"name",     "tag",        "active",   "kept",     "position", "scale",
@@ -42,6 +45,7 @@ bool boolAt(const nlohmann::json& node, const char* key, const std::string& wher
 
 std::vector<GameObject*> SceneBuilder::buildScene(std::shared_ptr<const Json> doc, const std::string& file) {
     built_.clear();
+    nesting_ = 0;
     LoadContext context(file);
     std::vector<GameObject*> tops;
     try {
@@ -65,6 +69,7 @@ std::vector<GameObject*> SceneBuilder::buildScene(std::shared_ptr<const Json> do
 
 GameObject* SceneBuilder::buildTemplate(std::shared_ptr<const Json> doc, const std::string& file, GameObject* parent) {
     built_.clear();
+    nesting_ = 0;
     LoadContext context(file);
     GameObject* root = nullptr;
     try {
@@ -84,6 +89,7 @@ GameObject* SceneBuilder::buildTemplate(std::shared_ptr<const Json> doc, const s
 GameObject* SceneBuilder::rebuild(const GameObject& original, GameObject* parent) {
     if (original.sourceNode_ == nullptr) return nullptr;
     built_.clear();
+    nesting_ = 0;
     LoadContext context(original.sourceFile_);
     GameObject* copy = nullptr;
     try {
@@ -102,6 +108,7 @@ GameObject* SceneBuilder::rebuild(const GameObject& original, GameObject* parent
 GameObject* SceneBuilder::buildNode(const std::shared_ptr<const Json>& doc, const Json& node, GameObject* parent,
                                     LoadContext& context, const std::string& where, int depth) {
     if (!node.is_object()) throw LoadError(where + ": an object is {\"name\": ...}");
+    if (nesting_ >= maxNesting) throw LoadError(concat(where, ": objects nest deeper than ", maxNesting, " levels"));
     for (const auto& [key, value] : node.items()) {
         if (std::find(std::begin(objectKeys), std::end(objectKeys), key) == std::end(objectKeys)) {
             throw LoadError(concat(where, ": unknown key \"", key, "\""));
@@ -157,9 +164,11 @@ void SceneBuilder::applyNode(GameObject& object, const Json& node, LoadContext& 
     if (node.contains("children")) {
         const auto& children = node["children"];
         if (!children.is_array()) throw LoadError(here + ": \"children\" expects an array");
+        ++nesting_;
         for (std::size_t i = 0; i < children.size(); ++i) {
             buildNode(doc, children[i], &object, context, here + "/children[" + std::to_string(i) + "]", depth);
         }
+        --nesting_;
     }
 }
 

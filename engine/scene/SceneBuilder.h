@@ -45,6 +45,7 @@ private:
     Engine& engine_;
     bool activate_;
     std::vector<GameObject*> built_;
+    int nesting_ = 0;  // objects above the one being built
 };
 
 }  // namespace engine

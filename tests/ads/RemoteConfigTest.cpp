@@ -181,6 +181,19 @@ TEST_F(RemoteConfigTest, anUnreadableCacheIsDownloadedAgain) {
     EXPECT_EQ(fileText(cacheFile()), goodSettings);
 }
 
+// A killed write's temporary file is removed at the next start; one a live process may still be writing stays.
+TEST_F(RemoteConfigTest, theTemporaryFileOfAKilledWriteIsRemovedAtTheNextStart) {
+    playGoodFirstRun();
+    const std::filesystem::path killed = cacheFile().string() + ".part-2147483646";
+    const std::filesystem::path live = cacheFile().string() + ".part-1";
+    std::ofstream(killed) << "half";
+    std::ofstream(live) << "being written";
+    const Outcome again = play();
+    EXPECT_TRUE(again.hasGoodValues());
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(live));
+}
+
 struct BadDownload {
     const char* name;
     Route route;

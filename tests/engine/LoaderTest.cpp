@@ -2,6 +2,7 @@
 
 #include "Probes.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/SceneBuilder.h"
 #include "tests/support/EngineTest.h"
 
@@ -59,4 +60,55 @@ TEST_F(LoaderTest, UnloadingNeverDropsWhatALiveObjectHolds) {
     ASSERT_NE(box, nullptr);
     engine().resources().unloadUnused();
     EXPECT_EQ(engine().instantiate(box)->name(), "Box(Clone)(Clone)") << "the copy still has its source";
+}
+
+namespace {
+
+// An object with `levels` objects in one line below it; built by moves, as a
+// deep document copied would overflow the test's own stack.
+nlohmann::json nestedObject(int levels) {
+    nlohmann::json node = nlohmann::json::object();
+    node["name"] = "Leaf";
+    for (int i = 0; i < levels; ++i) {
+        nlohmann::json parent = nlohmann::json::object();
+        parent["name"] = "Level";
+        parent["children"] = nlohmann::json::array();
+        parent["children"].push_back(std::move(node));
+        node = std::move(parent);
+    }
+    return node;
+}
+
+std::shared_ptr<const nlohmann::json> nestedObjects(int levels) {
+    return std::make_shared<const nlohmann::json>(nestedObject(levels));
+}
+
+std::shared_ptr<const nlohmann::json> nestedScene(int levels) {
+    nlohmann::json scene = nlohmann::json::object();
+    scene["objects"] = nlohmann::json::array();
+    scene["objects"].push_back(nestedObject(levels));
+    return std::make_shared<const nlohmann::json>(std::move(scene));
+}
+
+}  // namespace
+
+// Deep files once overflowed the stack while building; past the limit they are an error with file and place.
+TEST_F(LoaderTest, ObjectsNestingPastTheLimitAreRefusedWithFileAndPlace) {
+    engine::SceneBuilder builder(engine());
+    engine::GameObject* deepest = builder.buildTemplate(nestedObjects(255), "Deep/Fits", nullptr);
+    ASSERT_NE(deepest, nullptr);
+    engine().destroy(deepest);
+    for (int levels : {256, 5000, 10000}) {
+        try {
+            builder.buildTemplate(nestedObjects(levels), "Deep/TooDeep", nullptr);
+            ADD_FAILURE() << levels << " levels were built";
+        } catch (const engine::LoadError& e) {
+            const std::string message = e.what();
+            EXPECT_TRUE(message.starts_with("Deep/TooDeep (Level)/children[0]")) << message.substr(0, 200);
+            EXPECT_NE(message.find("nest deeper than 256 levels"), std::string::npos) << levels;
+        }
+        EXPECT_THROW(builder.buildScene(nestedScene(levels), "Scenes/Deep"), engine::LoadError) << levels;
+    }
+    driver().stepFrame();
+    EXPECT_EQ(engine().liveObjectCount(), 0u);
 }

@@ -62,6 +62,22 @@ TEST_F(TitleTest, FirstLaunchResetsTheSaveDataOnce) {
     EXPECT_EQ(driver().prefText("ClearStgNum"), "2");
 }
 
+// A damaged first-launch mark is still a mark: the progress beside it stays.
+class DamagedFirstLaunchMarkTest : public TitleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedFirstLaunchMarkTest, KeepsTheProgress) {
+    if (GetParam() == 0) prefs().setString("FirstKidou", "1");
+    if (GetParam() == 1) prefs().setFloat("FirstKidou", 1.0f);
+    prefs().setInt("ClearStgNum", 2);
+    prefs().setString("ArchiveItem", "110000");
+    launch();
+    EXPECT_EQ(driver().prefText("ClearStgNum"), "2");
+    EXPECT_EQ(driver().prefText("ArchiveItem"), "110000");
+    EXPECT_EQ(PPManager::instance()->iClearStgNum, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(StringOrFloat, DamagedFirstLaunchMarkTest, testing::Values(0, 1));
+
 TEST_F(TitleTest, IntroShowsTheLogoAtFourSecondsAndTheButtonsAtSeven) {
     launch();
     EXPECT_TRUE(audio().isPlaySound("bgm_title"));
@@ -174,11 +190,12 @@ TEST_P(TitleNewStartTest, StartPlaysTheChapterAfterTheHighestCleared) {
 }
 
 // 0 is both "nothing cleared" and "only the prologue cleared"; 7 is written only
-// by a debug operation and must not start a chapter that does not exist.
+// by a debug operation and must not start a chapter that does not exist. A larger
+// value reads as 7 (the largest int once overflowed "+ 1").
 INSTANTIATE_TEST_SUITE_P(Chapters, TitleNewStartTest,
                          testing::Values(NewStartCase{0, 0}, NewStartCase{-1, 0}, NewStartCase{1, 2},
                                          NewStartCase{3, 4}, NewStartCase{6, 7}, NewStartCase{7, 7},
-                                         NewStartCase{40, 7}));
+                                         NewStartCase{40, 7}, NewStartCase{2147483647, 7}));
 
 struct CompletionCase {
     const char* endings;

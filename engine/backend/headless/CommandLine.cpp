@@ -1,25 +1,27 @@
 #include "engine/backend/headless/CommandLine.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 
 #include "engine/platform/NumberText.h"
 
 namespace engine {
 
 const char* CommandLine::usage() {
-    return "usage: nightcell [--headless] [--play SCRIPT] [--scene NAME] [--prefs PATH]\n"
-           "                 [--assets DIR] [--seed N] [--seconds S] [--offline | --online]\n"
-           "                 [--font FILE] [--verbose]\n"
-           "  --headless   no window and no sound; the clock steps 1/60 s a frame\n"
-           "  --play FILE  plays a script of commands (headless)\n"
-           "  --scene NAME starts in that scene instead of the start-up scene\n"
-           "  --prefs PATH the stored-preferences file (also NIGHTCELL_PREFS)\n"
-           "  --assets DIR the assets folder\n"
-           "  --seed N     seeds the random source\n"
-           "  --seconds S  how long a headless run without a script lasts (default 5)\n"
-           "  --offline    the game sees no network (--online: it always sees one)\n"
-           "  --font FILE  the font for all text (also NIGHTCELL_FONT)\n"
-           "  --verbose    writes the debug log\n";
+    return "  --headless     no window and no sound; the clock steps 1/60 s a frame\n"
+           "  --play FILE    plays a script of commands (headless)\n"
+           "  --scene NAME   starts in that scene instead of the start-up scene\n"
+           "  --prefs PATH   the stored-preferences file (also NIGHTCELL_PREFS)\n"
+           "  --assets DIR   the assets folder\n"
+           "  --seed N       seeds the random source (a whole number)\n"
+           "  --seconds S    how long a headless run without a script lasts (default 5)\n"
+           "  --offline      the game sees no network (--online: it always sees one)\n"
+           "  --font FILE    the font for all text (also NIGHTCELL_FONT)\n"
+           "  --verbose      writes the debug log\n"
+           "  --help         shows this help\n";
 }
 
 std::string CommandLine::parse(const std::vector<std::string>& args, CommandLine& out,
@@ -53,15 +55,19 @@ std::string CommandLine::parse(const std::vector<std::string>& args, CommandLine
             if (!value(out.assetsDir)) return "--assets needs a folder";
         } else if (arg == "--seed") {
             if (!value(text)) return "--seed needs a number";
+            // Checked before converting: a value past 2^64 has no integer to become.
+            constexpr double seedLimit = 18446744073709551616.0;
             const auto seed = parseDouble(text);
-            if (!seed || *seed < 0 || *seed != static_cast<double>(static_cast<std::uint64_t>(*seed))) {
-                return "--seed needs a whole number, not " + text;
+            if (!seed || *seed < 0 || *seed >= seedLimit || *seed != std::floor(*seed)) {
+                return "--seed needs a whole number from 0 below 2^64, not " + text;
             }
             out.seed = static_cast<std::uint64_t>(*seed);
         } else if (arg == "--seconds") {
             if (!value(text)) return "--seconds needs a number";
             const auto seconds = parseDouble(text);
-            if (!seconds || *seconds < 0) return "--seconds needs a number, not " + text;
+            if (!seconds || *seconds < 0 || *seconds > maxSeconds) {
+                return concat("--seconds needs a number from 0 to ", maxSeconds, ", not ", text);
+            }
             out.seconds = *seconds;
         } else if (std::find(gameOptions.begin(), gameOptions.end(), arg) != gameOptions.end()) {
             if (!value(out.gameValues[arg])) return arg + " needs a value";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "engine/media/Resources.h"
 #include "engine/platform/Log.h"
@@ -32,12 +33,19 @@ std::string_view firstWord(std::string_view& rest) {
     return word;
 }
 
+// A span of game time the clock can count: 0 up to maxSeconds.
+std::optional<double> parseSeconds(std::string_view text) {
+    const auto seconds = parseDouble(text);
+    if (!seconds || *seconds < 0 || *seconds > maxSeconds) return std::nullopt;
+    return seconds;
+}
+
 // Takes a trailing "within SECONDS" off a condition.
 double takeWithin(std::string_view& condition, bool& bad) {
     const std::size_t at = condition.rfind(" within ");
     if (at == std::string_view::npos) return PlayScript::defaultWithin;
-    const auto seconds = parseDouble(trim(condition.substr(at + 8)));
-    if (!seconds || *seconds < 0) {
+    const auto seconds = parseSeconds(trim(condition.substr(at + 8)));
+    if (!seconds) {
         bad = true;
         return 0;
     }
@@ -50,6 +58,10 @@ double takeWithin(std::string_view& condition, bool& bad) {
 void PlayScript::addCondition(std::string name, ConditionTest test) { extraConditions()[std::move(name)] = std::move(test); }
 
 bool PlayScript::runFile(const std::string& path) {
+    if (const std::string why = unreadableReason(path); !why.empty()) {
+        error_ = "the play script " + path + " " + why;
+        return false;
+    }
     bool ok = false;
     const std::string text = readFileBytes(path, ok);
     if (!ok) {
@@ -82,8 +94,8 @@ PlayScript::Outcome PlayScript::runLine(std::string_view line) {
     std::string_view rest = line;
     const std::string_view command = firstWord(rest);
     if (command == "wait") {
-        const auto seconds = parseDouble(rest);
-        if (!seconds || *seconds < 0) return {false, "wait SECONDS", std::string(rest)};
+        const auto seconds = parseSeconds(rest);
+        if (!seconds) return {false, concat("wait SECONDS (0 to ", maxSeconds, ")"), std::string(rest)};
         driver_.advance(*seconds);
         return {};
     }
@@ -117,7 +129,7 @@ PlayScript::Outcome PlayScript::runLine(std::string_view line) {
 PlayScript::Outcome PlayScript::runUntil(std::string_view rest, const std::string* tapName) {
     bool bad = false;
     const double within = takeWithin(rest, bad);
-    if (bad) return {false, "within SECONDS", std::string(rest)};
+    if (bad) return {false, concat("within SECONDS (0 to ", maxSeconds, ")"), std::string(rest)};
     Outcome outcome;
     const Micros limit = driver_.engine().clock().now() + secondsToMicros(within);
     Micros nextTap = driver_.engine().clock().now();

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/platform/StoreFile.h"
 #include "engine/ui/DrawOrder.h"
 
 namespace engine {
@@ -52,6 +53,12 @@ bool savePng(SDL_Surface* surface, const std::string& file, std::string& error) 
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     const fs::path temporary = target.string() + ".part";
+    // Only a picture file of ours is replaced: never a device, folder or link.
+    if (const std::string problem = StoreFile::problemWith(target); !problem.empty()) {
+        error = "will not replace " + problem;
+        return false;
+    }
+    if (!StoreFile::clearTemporary(temporary, error)) return false;
     if (IMG_SavePNG(surface, temporary.string().c_str()) != 0) {
         error = "cannot write " + temporary.string() + ": " + IMG_GetError();
         fs::remove(temporary, ec);
