@@ -132,7 +132,7 @@ void ChapterBase::setEndTalkOption(const Args& endRow) {
 
 bool ChapterBase::runCommonEndCase(int talk) {
     if (talk == 0) return false;
-    if (isTrapTalkEnd(talk)) return true;
+    if (runTrapEndCase(talk)) return true;
     if (talk == gameOverTalk()) {
         isEventPlay = true;
         startRoutine(setPopUp(scLotteryGimmik(2) == 1 ? "GameOver" : "continue"));

@@ -151,7 +151,7 @@ private:
     void tidyUpAfterTalk();
     void closeTalkOnScreen();
     bool runCommonEndCase(int talk);
-    bool isTrapTalkEnd(int talk);
+    bool runTrapEndCase(int talk);
     void hideSelectionFrames();
     void makeCombined(const Recipe& recipe, const std::string& closeUpItem);
 

@@ -74,7 +74,7 @@ Routine ChapterBase::scFadeMoveViewOpt() {
     startTalk(trapTalk());
 }
 
-bool ChapterBase::isTrapTalkEnd(int talk) {
+bool ChapterBase::runTrapEndCase(int talk) {
     if (trapTalk() == 0 || talk != trapTalk()) return false;
     fadeMoveView({std::to_string(trapReturnView)});
     return true;
