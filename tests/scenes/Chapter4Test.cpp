@@ -193,6 +193,17 @@ TEST_F(Chapter4Test, TapsOnTheRoomWhileATalkTypesAreIgnored) {
     readTalk(4);
 }
 
+TEST_F(Chapter4Test, MirrorShowsTheScrewBackAndNoReflection) {
+    reachChapterFour();
+    tap("kagami");
+    ASSERT_TRUE(shown("Zm_kagami(Clone)"));
+    EXPECT_TRUE(shown("Zm_kagami(Clone)/biscol/bis"));
+    EXPECT_FALSE(shown("Zm_kagami(Clone)/buriki"));
+    EXPECT_FALSE(shown("Zm_kagami(Clone)/jibun"));
+    tap("Zm_kagami(Clone)/biscol");
+    readTalk(18);
+}
+
 TEST_F(Chapter4Test, CorridorTalkFollowsTheFirstCellOnceAndOnlyAfterIt) {
     reachChapterFour();
     walkToTheCorridor();
