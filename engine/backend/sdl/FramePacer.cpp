@@ -11,10 +11,15 @@ constexpr Micros waitingPresent = FramePacer::period / 4;
 
 }  // namespace
 
+Micros FramePacer::due() const { return *origin_ + steps_ * 1'000'000 / stepsPerSecond; }
+
 Micros FramePacer::waitBeforeStep(Micros now) {
-    if (!due_ || now > *due_ + period) due_ = now;
-    const Micros wait = std::max<Micros>(0, *due_ - now);
-    *due_ += period;
+    if (!origin_ || now > due() + period) {
+        origin_ = now;
+        steps_ = 0;
+    }
+    const Micros wait = std::max<Micros>(0, due() - now);
+    ++steps_;
     return wait;
 }
 

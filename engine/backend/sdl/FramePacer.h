@@ -15,7 +15,8 @@ namespace engine {
 // After a stall the schedule starts again from now rather than catching up.
 class FramePacer {
 public:
-    static constexpr Micros period = 1'000'000 / 60;
+    static constexpr Micros stepsPerSecond = 60;
+    static constexpr Micros period = 1'000'000 / stepsPerSecond;
 
     // How long to wait from `now` before the next step, which is then taken as due.
     Micros waitBeforeStep(Micros now);
@@ -27,7 +28,12 @@ public:
     bool presentsMeasured() const { return seen_ >= recent_.size(); }
 
 private:
-    std::optional<Micros> due_;
+    // When the next step is due: counted from the schedule's start, so that
+    // whole microseconds do not add up to a 61st step.
+    Micros due() const;
+
+    std::optional<Micros> origin_;
+    Micros steps_ = 0;
     std::array<Micros, 16> recent_{};
     std::size_t seen_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/media/Atlas.h"
@@ -145,5 +146,10 @@ void PictureStore::endFrame(std::uint64_t frame) {
 void PictureStore::unloadUnused() { forgetOlderThan(frame_ > 0 ? frame_ - 1 : 0); }
 
 std::size_t PictureStore::loadedPictures() const { return pictures_.size(); }
+
+std::size_t PictureStore::scaledCopies() const {
+    return static_cast<std::size_t>(
+        std::count_if(scaled_.begin(), scaled_.end(), [](const auto& entry) { return entry.second.texture != nullptr; }));
+}
 
 }  // namespace engine

@@ -45,7 +45,7 @@ public:
     // Lets go of everything not drawn in the last frame.
     void unloadUnused();
     std::size_t loadedPictures() const;
-    std::size_t scaledCopies() const { return scaled_.size(); }
+    std::size_t scaledCopies() const;
 
 private:
     struct HeldAtlas {

@@ -123,6 +123,11 @@ void PlaceholderBoxes::paint(std::string_view path, const SDL_FRect& box, Color 
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+std::size_t PlaceholderBoxes::keptBoxes() const {
+    return static_cast<std::size_t>(
+        std::count_if(boxes_.begin(), boxes_.end(), [](const auto& entry) { return entry.second.texture != nullptr; }));
+}
+
 void PlaceholderBoxes::endFrame(std::uint64_t frame) {
     frame_ = frame;
     if (frame % sweepEvery != 0) return;

@@ -31,7 +31,8 @@ public:
     void draw(std::string_view path, const SDL_FRect& box, Color tint, float alpha);
 
     void endFrame(std::uint64_t frame);
-    std::size_t keptBoxes() const { return boxes_.size(); }
+    // Boxes kept as textures.
+    std::size_t keptBoxes() const;
 
 private:
     struct Box {

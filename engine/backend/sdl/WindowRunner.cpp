@@ -115,6 +115,7 @@ bool GameWindow::open(std::string& error) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return false;
     }
+    fullScreen_.emplace(window_);
     renderer_ = createWindowRenderer(window_);
     if (renderer_ != nullptr) {
         // ARGB8888: the format SDL's software blending has its fast paths for.
@@ -219,9 +220,9 @@ void GameWindow::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
     if (event.keysym.sym == SDLK_ESCAPE) backKey_ = true;
     if (event.keysym.sym == SDLK_F11) {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullScreen_->set(!fullScreen_->active());
         publishScreen();
+        outputStale_ = true;
     }
 }
 
@@ -243,7 +244,7 @@ void GameWindow::updatePause() {
 
 void GameWindow::applyResolution(int width, int height, bool fullScreen) {
     if (window_ == nullptr) return;
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    fullScreen_->set(fullScreen);
     if (!fullScreen) {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h)) {
@@ -252,6 +253,7 @@ void GameWindow::applyResolution(int width, int height, bool fullScreen) {
         SDL_SetWindowSize(window_, width, height);
     }
     publishScreen();
+    outputStale_ = true;
 }
 
 void GameWindow::publishScreen() {

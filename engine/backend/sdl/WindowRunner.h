@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/FullScreen.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/Pointer.h"
@@ -70,6 +71,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
+    std::optional<FullScreen> fullScreen_;
     std::unique_ptr<SceneRenderer> scene_;
     Pointer pointer_;
     std::optional<SDL_FingerID> finger_;
