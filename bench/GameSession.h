@@ -15,11 +15,12 @@
 
 namespace bench_support {
 
-// The whole game over its real assets, headless, with an empty store in memory.
+// The whole game over its real assets, headless, with an empty store in memory;
+// the network check says online (no request is made: no ad address is set).
 class GameSession {
 public:
     GameSession() : engine_(engine::EngineOptions{NIGHTCELL_SOURCE_ASSETS, "", 1}), driver_(engine_) {
-        engine::Reachability::setMode(engine::NetworkMode::Offline);
+        engine::Reachability::setMode(engine::NetworkMode::Online);
     }
 
     engine::Engine& engine() { return engine_; }

@@ -40,6 +40,10 @@ void inspect(SDL_Surface* surface, PictureStore::Picture& into) {
     SDL_FreeSurface(argb);
 }
 
+// An opaque picture is kept without an alpha channel: faded, it blends by one
+// alpha for all its pixels, which SDL's software blitter does fastest.
+Uint32 opaqueFormat(bool opaque) { return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
+
 std::string scaledKey(const std::string& path, const SDL_Rect& source, int width, int height) {
     return path + '@' + std::to_string(source.x) + ',' + std::to_string(source.y) + ',' + std::to_string(source.w) +
            ',' + std::to_string(source.h) + '>' + std::to_string(width) + 'x' + std::to_string(height);
@@ -62,10 +66,15 @@ const PictureStore::Picture* PictureStore::picture(Resources& resources, const s
         // Missing pictures are remembered too, so a placeholder costs no file look-up a frame.
         if (auto file = resources.locate(path, {".png", ".jpg", ".jpeg", ".bmp"})) {
             if (SDL_Surface* surface = IMG_Load(file->string().c_str())) {
-                made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 made.width = surface->w;
                 made.height = surface->h;
                 inspect(surface, made);
+                if (made.opaque) {
+                    SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, opaqueFormat(true), 0);
+                    if (solid != nullptr) std::swap(surface, solid);
+                    SDL_FreeSurface(solid);
+                }
+                made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 SDL_FreeSurface(surface);
                 if (made.texture != nullptr) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
             } else {
@@ -99,7 +108,8 @@ SDL_Texture* PictureStore::scaled(const std::string& path, const Picture& pictur
     }
     ScaledCopy& copy = it->second;
     if (copy.texture == nullptr && copy.lastUsed + 1 == frame_) {
-        copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        copy.texture = SDL_CreateTexture(renderer_, opaqueFormat(picture.opaque), SDL_TEXTUREACCESS_TARGET, width,
+                                         height);
         if (copy.texture != nullptr) {
             SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
             SDL_SetRenderTarget(renderer_, copy.texture);

@@ -89,7 +89,8 @@ SDL_Texture* PlaceholderBoxes::texture(std::string_view path, int width, int hei
     }
     Box& box = it->second;
     if (box.texture == nullptr && box.lastUsed + 1 == frame_) {
-        box.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        // No alpha channel: faded, it blends by one alpha for all, SDL's fast path.
+        box.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (box.texture != nullptr) {
             SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
             SDL_SetRenderTarget(renderer_, box.texture);

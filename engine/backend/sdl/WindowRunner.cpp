@@ -118,8 +118,8 @@ bool GameWindow::open(std::string& error) {
     fullScreen_.emplace(window_);
     renderer_ = createWindowRenderer(window_);
     if (renderer_ != nullptr) {
-        // ARGB8888: the format SDL's software blending has its fast paths for.
-        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
+        // No alpha channel: SDL's software renderer copies and blends fastest into it.
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
     }
     if (canvas_ == nullptr) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
