@@ -20,13 +20,14 @@ hasPeer=1
 [ -x "$peer" ] && [ -d "$peerData" ] || { hasPeer=0; echo "window_compare: no peer (apt-get install scummvm drascula); the game alone" >&2; }
 
 scratch=$(mktemp -d)
-display=":$((70 + $$ % 200))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$scratch"; }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "window_compare: Xvfb did not start" >&2; exit 2; }
+export DISPLAY=":$(head -1 "$scratch/display")"
 
 ticks=$(getconf CLK_TCK)
 # "cpu_seconds peak_kib" of a running process (its own time and its waited-for children's).

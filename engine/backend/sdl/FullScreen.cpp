@@ -9,6 +9,9 @@
 
 namespace engine {
 
+namespace {
+
+// Whether a window manager looks after the window (always, off X).
 bool hasWindowManager(SDL_Window* window) {
 #ifdef SDL_VIDEO_DRIVER_X11
     SDL_SysWMinfo info;
@@ -32,6 +35,8 @@ bool hasWindowManager(SDL_Window* window) {
     return true;
 #endif
 }
+
+}  // namespace
 
 bool FullScreen::active() const {
     return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

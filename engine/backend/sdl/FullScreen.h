@@ -21,7 +21,4 @@ private:
     SDL_Rect windowed_{};
 };
 
-// Whether a window manager looks after the window (always, off X).
-bool hasWindowManager(SDL_Window* window);
-
 }  // namespace engine

@@ -157,10 +157,16 @@ void SceneRenderer::addObject(const OrderedObject& entry, const Placement& view,
             style.effectColor.a *= label->color.a * entry.alpha;
             style.wrapPixels = label->wrapWidth * std::abs(scale.x);
             DrawItem& item = nextItem(list, used);
-            item = DrawItem{};
             item.kind = DrawItem::Kind::Text;
+            item.path.clear();
+            item.name.clear();
             item.text = label->text;
             item.box = view.toScreen(canvasRect(object, {}, label->size));
+            item.color = item.tint = Color{};
+            item.alpha = item.fill = 1;
+            item.fillDirection = FillDirection::Horizontal;
+            item.angle = 0;
+            item.flip = SDL_FLIP_NONE;
             item.style = style;
         }
     }

@@ -50,7 +50,6 @@ public:
     TextDrawer& text() { return text_; }
     const PictureStore& pictures() const { return pictures_; }
     const PlaceholderBoxes& placeholders() const { return placeholders_; }
-    std::uint64_t framesDrawn() const { return frame_; }
 
 private:
     struct Placement;

@@ -320,6 +320,7 @@ void GameWindow::present() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const SDL_FRect box = letterbox(width, height);
     SDL_RenderCopyF(renderer_, canvas_, nullptr, &box);
+    SDL_RenderFlush(renderer_);  // the drawing is done before the present is timed
     const std::uint64_t before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
     pacer_.presented(sinceCounter(before));

@@ -49,7 +49,6 @@ public:
     std::optional<Vec2> canvasPoint(float windowX, float windowY) const;
     bool paused() const { return paused_; }
     SDL_Window* window() const { return window_; }
-    SDL_Renderer* renderer() const { return renderer_; }
     std::uint64_t presents() const { return presents_; }
 
 private:
