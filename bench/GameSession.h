@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,28 +52,47 @@ private:
     engine::Driver driver_;
 };
 
-// Frame times in milliseconds, reported as p50, p99 and the longest.
+// Frame times in milliseconds, reported as p50, p99 and the longest, in wall
+// time and in this thread's processor time (which other programs on a busy
+// machine do not stretch).
 class FrameTimes {
 public:
-    using Clock = std::chrono::steady_clock;
+    struct Start {
+        std::chrono::steady_clock::time_point wall;
+        double cpu;
+    };
 
-    void add(Clock::time_point start) {
-        millis_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    static Start now() { return {std::chrono::steady_clock::now(), threadCpuMillis()}; }
+
+    void add(const Start& start) {
+        wall_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start.wall).count());
+        cpu_.push_back(threadCpuMillis() - start.cpu);
     }
 
     void report(benchmark::State& state) {
-        std::sort(millis_.begin(), millis_.end());
-        const auto at = [&](double share) {
-            return millis_[std::min(millis_.size() - 1, static_cast<std::size_t>(share * millis_.size()))];
-        };
-        state.counters["frames"] = static_cast<double>(millis_.size());
-        state.counters["p50_ms"] = at(0.50);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = millis_.back();
+        state.counters["frames"] = static_cast<double>(wall_.size());
+        reportOne(state, wall_, "");
+        reportOne(state, cpu_, "cpu_");
     }
 
 private:
-    std::vector<double> millis_;
+    static double threadCpuMillis() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    static void reportOne(benchmark::State& state, std::vector<double>& millis, const std::string& prefix) {
+        std::sort(millis.begin(), millis.end());
+        const auto at = [&](double share) {
+            return millis[std::min(millis.size() - 1, static_cast<std::size_t>(share * millis.size()))];
+        };
+        state.counters[prefix + "p50_ms"] = at(0.50);
+        state.counters[prefix + "p99_ms"] = at(0.99);
+        state.counters[prefix + "max_ms"] = millis.back();
+    }
+
+    std::vector<double> wall_, cpu_;
 };
 
 }  // namespace bench_support

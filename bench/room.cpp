@@ -1,7 +1,7 @@
 // A room frame, headless: update and draw through SDL's software renderer over
 // 3600 frames (a minute) in chapter 1's first room with its talk being typed
 // and read, drawn at every frame; then the same under a full-screen fade.
-// Prints p50, p99 and the longest frame.
+// Prints p50, p99 and the longest frame, in wall time and in processor time.
 #include "bench/GameSession.h"
 
 #include "engine/backend/sdl/OffscreenCanvas.h"
@@ -22,7 +22,7 @@ void playRoom(benchmark::State& state, Each everyFrame) {
         canvas.draw(game.engine());  // the first draw opens the fonts
         bench_support::FrameTimes times;
         for (int frame = 0; frame < framesMeasured; ++frame) {
-            const auto start = bench_support::FrameTimes::Clock::now();
+            const auto start = bench_support::FrameTimes::now();
             everyFrame(game, frame);
             // The player reads on, as one does.
             if (frame % framesBetweenTaps == 0 && game.shown("TalkWindow")) game.driver().tap("TalkWindow/Tap");

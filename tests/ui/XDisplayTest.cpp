@@ -2,7 +2,9 @@
 // test when it is installed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +13,10 @@
 #include <X11/Xutil.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/sdl/WindowRunner.h"
 #include "tests/support/EngineTest.h"
@@ -31,6 +36,11 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(ready[0]);
+            // It goes when the test goes, and keeps off the test's output (which the runner waits on).
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
             const std::string fd = std::to_string(ready[1]);
             const std::string screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
@@ -38,12 +48,12 @@ public:
             ::_exit(127);
         }
         ::close(ready[1]);
-        // The server writes its display number once it takes connections.
+        // The server writes its display number and a newline once it takes connections.
+        std::string number;
         pollfd wait{ready[0], POLLIN, 0};
-        char number[16] = {};
-        if (pid_ > 0 && ::poll(&wait, 1, 10'000) == 1 && ::read(ready[0], number, sizeof number - 1) > 0) {
-            display_ = ":" + std::string(number, std::string(number).find('\n'));
-        }
+        char c = 0;
+        while (pid_ > 0 && ::poll(&wait, 1, 10'000) == 1 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
         ::close(ready[0]);
     }
     ~Xvfb() {
@@ -68,15 +78,31 @@ protected:
 
     void SetUp() override {
         if (server.display().empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps)";
-        ::setenv("DISPLAY", server.display().c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        remember("DISPLAY", server.display());
+        remember("SDL_VIDEODRIVER", "x11");
         window.emplace(engine(), engine::WindowOptions{});
         std::string error;
         ASSERT_TRUE(window->open(error)) << error;
         ASSERT_TRUE(engine().loadSceneNow("Widgets"));
         runFrames(5);
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        window.reset();
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+
+    // Sets a variable for this test only.
+    void remember(const std::string& name, const std::string& value) {
+        const char* before = std::getenv(name.c_str());
+        saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
 
     void runFrames(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(window->runOnce());
@@ -140,6 +166,7 @@ protected:
 
     Xvfb server;
     std::optional<engine::GameWindow> window;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
 TEST_F(XDisplayTest, FullScreenWithoutAWindowManagerFillsTheDisplayLetterboxedAndComesBack) {
