@@ -56,6 +56,9 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     constexpr Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    if (asked(SDL_HINT_RENDER_DRIVER) && std::strcmp(SDL_GetHint(SDL_HINT_RENDER_DRIVER), "software") == 0) {
+        return softwareRenderer(window);
+    }
     if (asked(SDL_HINT_RENDER_DRIVER)) {
         SDL_Renderer* named = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
         return named ? named : SDL_CreateRenderer(window, -1, 0);
