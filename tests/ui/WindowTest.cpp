@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/backend/sdl/WindowRunner.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Label.h"
 #include "engine/platform/ScreenCapture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/UiAssets.h"
@@ -133,6 +135,36 @@ TEST_F(WindowTest, LosingFocusPausesAndClosingQuitsWithThePreferencesSaved) {
     EXPECT_FALSE(window.runOnce()) << "a closed window stays closed";
     engine::Prefs reread(prefsFile());
     EXPECT_EQ(reread.getInt("ClearStgNum"), 3);
+}
+
+TEST_F(WindowTest, TheWindowIsPresentedOnlyWhenThePictureChangesOrTheWindowNeedsIt) {
+    ASSERT_TRUE(window.runOnce());
+    const auto first = window.presents();
+    EXPECT_EQ(first, 1u) << "the first frame is shown";
+    for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(window.runOnce());
+    EXPECT_EQ(window.presents(), first) << "a still scene is not presented again";
+    EXPECT_EQ(engine().clock().frame(), 11u) << "while the clock still steps";
+
+    engine().find("Back/Counter")->getComponent<engine::Label>()->text = "changed";
+    ASSERT_TRUE(window.runOnce());
+    EXPECT_EQ(window.presents(), first + 1) << "a changed text";
+
+    windowEvent(SDL_WINDOWEVENT_EXPOSED);
+    ASSERT_TRUE(window.runOnce());
+    EXPECT_EQ(window.presents(), first + 2) << "an uncovered window";
+    ASSERT_TRUE(window.runOnce());
+    EXPECT_EQ(window.presents(), first + 2);
+}
+
+TEST_F(WindowTest, StepsComeSixtyASecondThoughPresentsReturnAtOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 30; ++frame) {
+        engine().find("Back/Counter")->getComponent<engine::Label>()->text = std::to_string(frame);
+        ASSERT_TRUE(window.runOnce());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(window.presents(), 30u);
+    EXPECT_GE(seconds, 29.0 / 60) << "30 presents take half a second, not as long as drawing takes";
 }
 
 TEST_F(WindowTest, AScreenshotOfTheWindowIsTheCanvas) {

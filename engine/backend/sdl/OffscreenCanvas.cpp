@@ -15,8 +15,9 @@
 namespace engine {
 
 OffscreenCanvas::OffscreenCanvas() {
+    // No alpha channel: SDL's software renderer copies and blends fastest into it.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(canvasWidth), static_cast<int>(canvasHeight), 32,
-                                              SDL_PIXELFORMAT_RGBA32);
+                                              SDL_PIXELFORMAT_RGB888);
     if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_ != nullptr) scene_ = std::make_unique<SceneRenderer>(renderer_);
 }

@@ -25,33 +25,17 @@ struct SceneRenderer::Placement {
 
 namespace {
 
-constexpr int placeholderTextSize = 16;
 constexpr int largestText = 400;
 
 Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Color fromHsv(float hue, float saturation, float value) {
-    const float c = value * saturation;
-    const float x = c * (1 - std::abs(std::fmod(hue / 60.0f, 2.0f) - 1));
-    const float m = value - c;
-    float r = 0, g = 0, b = 0;
-    if (hue < 60) { r = c; g = x; }
-    else if (hue < 120) { r = x; g = c; }
-    else if (hue < 180) { g = c; b = x; }
-    else if (hue < 240) { g = x; b = c; }
-    else if (hue < 300) { r = x; b = c; }
-    else { r = c; b = x; }
-    return {r + m, g + m, b + m, 1};
-}
-
 // Shows only the filled part: from the left, or from the bottom.
-bool applyFill(const Sprite& sprite, SDL_Rect* source, SDL_FRect& box) {
-    const float fill = sprite.fillAmount();
+bool applyFill(float fill, FillDirection direction, SDL_Rect* source, SDL_FRect& box) {
     if (fill <= 0) return false;
     if (fill >= 1) return true;
-    if (sprite.fillDirection == FillDirection::Horizontal) {
+    if (direction == FillDirection::Horizontal) {
         box.w *= fill;
         if (source) source->w = std::max(1, static_cast<int>(std::lround(source->w * fill)));
     } else {
@@ -73,24 +57,22 @@ SDL_RendererFlip flipOf(Vec3 scale) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
+// The next item of a list being refilled; its strings keep their storage.
+DrawItem& nextItem(DrawList& list, std::size_t& used) {
+    if (used == list.size()) list.emplace_back();
+    return list[used++];
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       text_(renderer, fonts_),
       pictures_(renderer),
+      placeholders_(renderer, text_),
       unloadRequested_(std::make_shared<bool>(false)) {}
 
 SceneRenderer::~SceneRenderer() = default;
-
-Color SceneRenderer::placeholderColor(std::string_view path) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : path) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return fromHsv(static_cast<float>(hash % 360), 0.55f, 0.85f);
-}
 
 void SceneRenderer::watchUnloads(Engine& engine) {
     if (watched_ == &engine) return;
@@ -102,6 +84,95 @@ void SceneRenderer::watchUnloads(Engine& engine) {
 }
 
 void SceneRenderer::draw(Engine& engine) {
+    collect(engine, shown_);
+    render(engine, shown_);
+    drawn_ = true;
+}
+
+bool SceneRenderer::collectChanges(Engine& engine) {
+    collect(engine, next_);
+    return !drawn_ || next_ != shown_;
+}
+
+void SceneRenderer::drawCollected(Engine& engine) {
+    std::swap(next_, shown_);
+    render(engine, shown_);
+    drawn_ = true;
+}
+
+void SceneRenderer::collect(Engine& engine, DrawList& list) {
+    const Placement view{viewOrigin(engine)};
+    std::size_t used = 0;
+    for (const OrderedObject& entry : orderedActiveObjects(engine)) addObject(entry, view, list, used);
+    list.resize(used);
+}
+
+void SceneRenderer::addObject(const OrderedObject& entry, const Placement& view, DrawList& list, std::size_t& used) {
+    const GameObject& object = *entry.object;
+    const Button* button = object.getComponent<Button>();
+    const bool pressed = button != nullptr && button->pressed();
+    const Color tint = pressed ? button->pressedColor : Color{};
+    for (const Component* component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(component)) {
+            const Color color = times(sprite->color, tint);
+            const float alpha = entry.alpha * color.a;
+            const bool fromAtlas = !sprite->atlas.empty();
+            const std::string& name =
+                pressed && !button->pressedSprite.empty() ? button->pressedSprite : sprite->spriteName;
+            if (alpha <= 0 || sprite->fillAmount() <= 0 || (fromAtlas && name.empty()) ||
+                (!fromAtlas && sprite->picture.empty())) {
+                continue;
+            }
+            DrawItem& item = nextItem(list, used);
+            item.kind = fromAtlas ? DrawItem::Kind::AtlasEntry : DrawItem::Kind::Picture;
+            item.path = fromAtlas ? sprite->atlas : sprite->picture;
+            if (fromAtlas) {
+                item.name = name;
+            } else {
+                item.name.clear();
+            }
+            item.text.clear();
+            item.box = view.toScreen(canvasRect(object, {}, sprite->size));
+            item.color = color;
+            item.tint = tint;
+            item.alpha = alpha;
+            item.fill = sprite->fillAmount();
+            item.fillDirection = sprite->fillDirection;
+            item.angle = -object.worldRotation().z;
+            item.flip = flipOf(object.worldScale());
+            item.style = TextStyle{};
+        } else if (const auto* label = dynamic_cast<const Label*>(component)) {
+            if (label->text.empty()) continue;
+            const Vec3 scale = object.worldScale();
+            TextStyle style;
+            style.pixelSize = std::min(largestText, static_cast<int>(std::lround(label->fontSize * std::abs(scale.y))));
+            if (style.pixelSize < 1) continue;
+            style.align = label->align;
+            style.verticalAlign = label->verticalAlign;
+            style.effect = label->effect;
+            style.color = times(label->color, tint);
+            style.color.a *= entry.alpha;
+            style.effectColor = label->effectColor;
+            style.effectColor.a *= label->color.a * entry.alpha;
+            style.wrapPixels = label->wrapWidth * std::abs(scale.x);
+            DrawItem& item = nextItem(list, used);
+            item.kind = DrawItem::Kind::Text;
+            item.path.clear();
+            item.name.clear();
+            item.text = label->text;
+            item.box = view.toScreen(canvasRect(object, {}, label->size));
+            item.color = item.tint = Color{};
+            item.alpha = item.fill = 1;
+            item.fillDirection = FillDirection::Horizontal;
+            item.angle = 0;
+            item.flip = SDL_FLIP_NONE;
+            item.style = style;
+        }
+    }
+}
+
+void SceneRenderer::render(Engine& engine, const DrawList& list) {
     watchUnloads(engine);
     if (*unloadRequested_) {
         pictures_.unloadUnused();
@@ -110,107 +181,89 @@ void SceneRenderer::draw(Engine& engine) {
     ++frame_;
     pictures_.endFrame(frame_);
     text_.endFrame(frame_);
+    placeholders_.endFrame(frame_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const Placement view{viewOrigin(engine)};
-    for (const OrderedObject& entry : orderedActiveObjects(engine)) drawObject(engine, entry, view);
-}
-
-void SceneRenderer::drawObject(Engine& engine, const OrderedObject& entry, const Placement& view) {
-    const GameObject& object = *entry.object;
-    Color tint;
-    if (const Button* button = object.getComponent<Button>(); button && button->pressed()) tint = button->pressedColor;
-    for (const Component* component : object.components()) {
-        if (!component->enabled()) continue;
-        if (const auto* sprite = dynamic_cast<const Sprite*>(component)) {
-            drawSprite(engine, *sprite, object, tint, entry.alpha, view);
-        } else if (const auto* label = dynamic_cast<const Label*>(component)) {
-            drawLabel(*label, object, tint, entry.alpha, view);
+    for (const DrawItem& item : list) {
+        if (item.kind == DrawItem::Kind::Text) {
+            drawLabel(item);
+        } else {
+            drawSprite(engine.resources(), item);
         }
     }
 }
 
-void SceneRenderer::drawSprite(Engine& engine, const Sprite& sprite, const GameObject& object, Color tint,
-                               float alpha, const Placement& view) {
-    const Color color = times(sprite.color, tint);
-    alpha *= color.a;
-    if (alpha <= 0) return;
-    SDL_FRect box = view.toScreen(canvasRect(object, {}, sprite.size));
+void SceneRenderer::drawSprite(Resources& resources, const DrawItem& item) {
     const PictureStore::Picture* picture = nullptr;
+    const std::string* picturePath = &item.path;
     SDL_Rect source{};
     std::string missing;
-    if (!sprite.atlas.empty()) {
-        const Button* button = object.getComponent<Button>();
-        const bool pressedEntry = button && button->pressed() && !button->pressedSprite.empty();
-        const std::string& name = pressedEntry ? button->pressedSprite : sprite.spriteName;
-        if (name.empty()) return;
-        const auto atlas = pictures_.atlas(sprite.atlas);
-        const AtlasEntry* entry = atlas ? atlas->find(name) : nullptr;
-        picture = entry ? pictures_.picture(engine.resources(), atlas->picture()) : nullptr;
+    std::shared_ptr<const Atlas> atlas;
+    if (item.kind == DrawItem::Kind::AtlasEntry) {
+        atlas = pictures_.atlas(item.path);
+        const AtlasEntry* entry = atlas ? atlas->find(item.name) : nullptr;
+        if (entry != nullptr) {
+            picturePath = &atlas->picture();
+            picture = pictures_.picture(resources, *picturePath);
+        }
         if (picture && entry->x + entry->width <= picture->width && entry->y + entry->height <= picture->height) {
             source = {entry->x, entry->y, entry->width, entry->height};
         } else {
             picture = nullptr;
-            missing = sprite.atlas + "#" + name;
+            missing = item.path + "#" + item.name;
         }
-    } else if (!sprite.picture.empty()) {
-        picture = pictures_.picture(engine.resources(), sprite.picture);
-        if (picture) source = {0, 0, picture->width, picture->height};
-        missing = sprite.picture;
     } else {
-        return;
+        picture = pictures_.picture(resources, item.path);
+        if (picture) source = {0, 0, picture->width, picture->height};
+        missing = item.path;
     }
-    if (!applyFill(sprite, picture ? &source : nullptr, box)) return;
+    SDL_FRect box = item.box;
+    if (!applyFill(item.fill, item.fillDirection, picture ? &source : nullptr, box)) return;
     if (picture == nullptr) {
-        drawPlaceholder(missing, box, tint, alpha);
+        placeholders_.draw(missing, box, item.tint, item.alpha);
         return;
     }
-    SDL_SetTextureColorMod(picture->texture, byte(color.r), byte(color.g), byte(color.b));
-    SDL_SetTextureAlphaMod(picture->texture, byte(alpha));
-    const double angle = -object.worldRotation().z;
-    SDL_RenderCopyExF(renderer_, picture->texture, &source, &box, angle, nullptr, flipOf(object.worldScale()));
+    drawPicture(*picturePath, *picture, source, box, item);
 }
 
-void SceneRenderer::drawLabel(const Label& label, const GameObject& object, Color tint, float alpha,
-                              const Placement& view) {
-    if (label.text.empty()) return;
-    const Vec3 scale = object.worldScale();
-    TextStyle style;
-    style.pixelSize = std::min(largestText, static_cast<int>(std::lround(label.fontSize * std::abs(scale.y))));
-    if (style.pixelSize < 1) return;
-    style.align = label.align;
-    style.verticalAlign = label.verticalAlign;
-    style.effect = label.effect;
-    style.color = times(label.color, tint);
-    style.color.a *= alpha;
-    style.effectColor = label.effectColor;
-    style.effectColor.a *= label.color.a * alpha;
-    style.wrapPixels = label.wrapWidth * std::abs(scale.x);
-    text_.draw(label.text, style, view.toScreen(canvasRect(object, {}, label.size)));
+void SceneRenderer::drawPicture(const std::string& path, const PictureStore::Picture& picture, SDL_Rect source,
+                                const SDL_FRect& box, const DrawItem& item) {
+    const bool upright = item.angle == 0 && item.flip == SDL_FLIP_NONE;
+    if (picture.plain && upright) {
+        // A picture of one colour is a filled rectangle: no texture to stretch.
+        const SDL_Color plain = *picture.plain;
+        const Uint8 opacity = byte(item.alpha * static_cast<float>(plain.a) / 255);
+        SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, byte(static_cast<float>(plain.r) / 255 * item.color.r),
+                               byte(static_cast<float>(plain.g) / 255 * item.color.g),
+                               byte(static_cast<float>(plain.b) / 255 * item.color.b), opacity);
+        SDL_RenderFillRectF(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Texture* texture = picture.texture;
+    const SDL_Rect* from = &source;
+    SDL_FRect to = box;
+    const int width = static_cast<int>(std::lround(box.w)), height = static_cast<int>(std::lround(box.h));
+    if (upright && (width != source.w || height != source.h)) {
+        if (SDL_Texture* copy = pictures_.scaled(path, picture, source, width, height)) {
+            texture = copy;
+            from = nullptr;
+            to = {std::round(box.x), std::round(box.y), static_cast<float>(width), static_cast<float>(height)};
+        }
+    }
+    const Uint8 opacity = byte(item.alpha);
+    SDL_SetTextureBlendMode(texture, picture.opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+    SDL_SetTextureAlphaMod(texture, opacity);
+    if (upright) {
+        SDL_RenderCopyF(renderer_, texture, from, &to);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, from, &to, item.angle, nullptr, item.flip);
+    }
 }
 
-void SceneRenderer::drawPlaceholder(std::string_view path, const SDL_FRect& box, Color tint, float alpha) {
-    const Color fill = times(placeholderColor(path), tint);
-    SDL_SetRenderDrawColor(renderer_, byte(fill.r), byte(fill.g), byte(fill.b), byte(alpha));
-    SDL_RenderFillRectF(renderer_, &box);
-    SDL_SetRenderDrawColor(renderer_, byte(fill.r * 0.5f), byte(fill.g * 0.5f), byte(fill.b * 0.5f), byte(alpha));
-    SDL_RenderDrawRectF(renderer_, &box);
-    constexpr float inset = 4;
-    if (box.w <= 2 * inset || box.h <= 2 * inset) return;
-    const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    TextStyle style;
-    style.pixelSize = placeholderTextSize;
-    style.align = TextAlign::Center;
-    style.verticalAlign = TextVerticalAlign::Middle;
-    style.color = luminance > 0.55f ? Color{0, 0, 0, alpha} : Color{1, 1, 1, alpha};
-    style.wrapPixels = box.w - 2 * inset;
-    // A long path in a small box stays inside it.
-    const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
-                        static_cast<int>(box.h)};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    text_.draw(path, style, {box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset});
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
+void SceneRenderer::drawLabel(const DrawItem& item) { text_.draw(item.text, item.style, item.box); }
 
 }  // namespace engine

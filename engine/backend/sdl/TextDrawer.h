@@ -23,6 +23,8 @@ struct TextStyle {
     Color color;
     Color effectColor{0, 0, 0, 1};
     float wrapPixels = 0;  // 0: no wrapping
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // Lays text out in lines and draws them. Each rendered line is kept as a

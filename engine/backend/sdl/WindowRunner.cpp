@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/backend/sdl/OffscreenCanvas.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/media/SoundDevice.h"
 #include "engine/platform/Device.h"
@@ -18,7 +20,6 @@ namespace engine {
 namespace {
 
 constexpr Micros longestStep = 100'000;  // a stall is not a jump in game time
-constexpr Micros framePeriod = 1'000'000 / 60;
 constexpr float shareOfDisplay = 0.9f;
 constexpr int canvasW = static_cast<int>(canvasWidth);
 constexpr int canvasH = static_cast<int>(canvasHeight);
@@ -29,6 +30,30 @@ void fitCanvas(int boundsWidth, int boundsHeight, int& width, int& height) {
                                  static_cast<float>(boundsHeight) / canvasHeight);
     width = std::max(1, static_cast<int>(canvasWidth * scale));
     height = std::max(1, static_cast<int>(canvasHeight * scale));
+}
+
+Micros sinceCounter(std::uint64_t counter) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    return secondsToMicros(seconds);
+}
+
+Micros nowMicros() { return sinceCounter(0); }
+
+// Before SDL tries its drivers one by one (the Wayland one complains on its
+// own when there is no Wayland): empty, or why there is no display at all.
+std::string chooseVideoDriver() {
+#ifdef __linux__
+    auto set = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && *value != '\0';
+    };
+    if (set("SDL_VIDEODRIVER")) return {};
+    const bool x11 = set("DISPLAY"), wayland = set("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+    return {};
 }
 
 // SDL falls back to drivers that show nothing when there is no display; a
@@ -64,6 +89,10 @@ GameWindow::~GameWindow() {
 bool GameWindow::open(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (const std::string why = chooseVideoDriver(); !why.empty()) {
+        error = "no display to open a window on (" + why + ")";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;
@@ -86,11 +115,11 @@ bool GameWindow::open(std::string& error) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                    SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    fullScreen_.emplace(window_);
+    renderer_ = createWindowRenderer(window_);
     if (renderer_ != nullptr) {
-        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
+        // No alpha channel: SDL's software renderer copies and blends fastest into it.
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, canvasW, canvasH);
     }
     if (canvas_ == nullptr) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
@@ -98,7 +127,7 @@ bool GameWindow::open(std::string& error) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    logDebug("drawing with SDL's ", info.name ? info.name : "unknown", " renderer");
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     SoundDevice::instance().open();
     engine_.screenshotHook = [this](const std::string& file, std::string& why) { return captureCanvas(file, why); };
@@ -122,6 +151,11 @@ std::optional<Vec2> GameWindow::canvasPoint(float windowX, float windowY) const 
 void GameWindow::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closing_ = true; break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            scene_->forgetDrawn();
+            outputStale_ = true;
+            break;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -172,7 +206,11 @@ void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: publishScreen(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            publishScreen();
+            outputStale_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: outputStale_ = true; break;
         default: return;
     }
     updatePause();
@@ -182,9 +220,9 @@ void GameWindow::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) return;
     if (event.keysym.sym == SDLK_ESCAPE) backKey_ = true;
     if (event.keysym.sym == SDLK_F11) {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullScreen_->set(!fullScreen_->active());
         publishScreen();
+        outputStale_ = true;
     }
 }
 
@@ -206,7 +244,7 @@ void GameWindow::updatePause() {
 
 void GameWindow::applyResolution(int width, int height, bool fullScreen) {
     if (window_ == nullptr) return;
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    fullScreen_->set(fullScreen);
     if (!fullScreen) {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h)) {
@@ -215,6 +253,7 @@ void GameWindow::applyResolution(int width, int height, bool fullScreen) {
         SDL_SetWindowSize(window_, width, height);
     }
     publishScreen();
+    outputStale_ = true;
 }
 
 void GameWindow::publishScreen() {
@@ -230,14 +269,19 @@ void GameWindow::publishScreen() {
 }
 
 Micros GameWindow::frameStep() {
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    lastCounter_ = now;
-    return std::clamp<Micros>(secondsToMicros(seconds), 0, longestStep);
+    const Micros elapsed = sinceCounter(lastCounter_);
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return std::clamp<Micros>(elapsed, 0, longestStep);
+}
+
+void GameWindow::sleepUntilStep() {
+    const Micros wait = pacer_.waitBeforeStep(nowMicros());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
 }
 
 bool GameWindow::runOnce() {
     if (finished_) return false;
+    if (!paused_) sleepUntilStep();
     SDL_Event event;
     if (paused_ && SDL_WaitEventTimeout(&event, 100) != 0) handle(event);
     while (SDL_PollEvent(&event) != 0) handle(event);
@@ -254,26 +298,37 @@ bool GameWindow::runOnce() {
         finish();
         return false;
     }
-    present();
+    drawIfChanged();
     return true;
 }
 
+void GameWindow::drawIfChanged() {
+    if (scene_->collectChanges(engine_)) {
+        SDL_SetRenderTarget(renderer_, canvas_);
+        scene_->drawCollected(engine_);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        outputStale_ = true;
+    }
+    if (outputStale_) present();
+}
+
 void GameWindow::present() {
-    SDL_SetRenderTarget(renderer_, canvas_);
-    scene_->draw(engine_);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    outputStale_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const SDL_FRect box = letterbox(width, height);
     SDL_RenderCopyF(renderer_, canvas_, nullptr, &box);
+    SDL_RenderFlush(renderer_);  // the drawing is done before the present is timed
+    const std::uint64_t before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
-    if (!vsync_) {
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        const Micros left = framePeriod - secondsToMicros(spent);
-        if (left > 1000) SDL_Delay(static_cast<Uint32>(left / 1000));
+    pacer_.presented(sinceCounter(before));
+    ++presents_;
+    if (!pacingLogged_ && pacer_.presentsMeasured()) {
+        pacingLogged_ = true;
+        logDebug(pacer_.presentsWait() ? "presents wait for the display"
+                                        : "presents do not wait for the display: the frame schedule paces them");
     }
 }
 

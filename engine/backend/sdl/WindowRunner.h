@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/FullScreen.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/Pointer.h"
@@ -26,7 +28,8 @@ SDL_FRect letterbox(int outputWidth, int outputHeight);
 
 // The game in a resizable window: the canvas scaled to fit, mouse and touch as
 // taps, Escape as the back key, F11 for full screen, focus loss and minimising
-// as pause, closing as quit.
+// as pause, closing as quit. The clock steps 60 times a second; the window is
+// drawn and presented only when the picture changed or the window needs it.
 class GameWindow {
 public:
     GameWindow(Engine& engine, WindowOptions options);
@@ -36,8 +39,9 @@ public:
 
     // False, with the reason, when no window can be opened (no display).
     bool open(std::string& error);
-    // Handles what happened, then runs and draws one frame unless paused;
-    // false once the game has ended (its quit calls run, its preferences saved).
+    // Waits for the next step, handles what happened, then runs one frame
+    // unless paused and shows it if it looks different; false once the game
+    // has ended (its quit calls run, its preferences saved).
     bool runOnce();
     void handle(const SDL_Event& event);
 
@@ -45,6 +49,7 @@ public:
     std::optional<Vec2> canvasPoint(float windowX, float windowY) const;
     bool paused() const { return paused_; }
     SDL_Window* window() const { return window_; }
+    std::uint64_t presents() const { return presents_; }
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
@@ -52,6 +57,8 @@ private:
     void updatePause();
     void applyResolution(int width, int height, bool fullScreen);
     void publishScreen();
+    void sleepUntilStep();
+    void drawIfChanged();
     void present();
     bool captureCanvas(const std::string& file, std::string& error);
     void finish();
@@ -63,10 +70,14 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
+    std::optional<FullScreen> fullScreen_;
     std::unique_ptr<SceneRenderer> scene_;
     Pointer pointer_;
     std::optional<SDL_FingerID> finger_;
-    bool vsync_ = false;
+    FramePacer pacer_;
+    bool outputStale_ = true;  // the window must be shown again though the canvas is the same
+    std::uint64_t presents_ = 0;
+    bool pacingLogged_ = false;
     bool focused_ = true;
     bool minimised_ = false;
     bool paused_ = false;
