@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ComponentRegistry.h"
