@@ -140,7 +140,9 @@ void addStageTemplates(engine::Resources& resources) {
 
 std::vector<std::string> stageTemplatePaths() {
     std::vector<std::string> paths;
+    // The faded move's fade, and the hidings' of chapter 3.
     paths.push_back("Common/FadeInOut1");
+    paths.push_back("Common/FadeInOut2");
     for (int n = 1; n <= itemCount; ++n) {
         paths.push_back("Item/item" + std::to_string(n) + "icon");
         paths.push_back("ZmItem/ZmItem_item" + std::to_string(n));

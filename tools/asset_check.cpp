@@ -1,6 +1,7 @@
 // Checks the game's assets before anyone plays them: every scene and template
 // builds, every template, atlas, sprite name, tag and method name they refer
-// to exists, and every talk table has CR LF line ends and full rows.
+// to exists, and every talk table has CR LF line ends and full rows and names
+// stills, sounds and fades that exist.
 //
 // The room views are checked against the canvas, the stage's methods and the
 // story scripts (scenes/ beside the assets folder, or --scripts DIR): a hotspot
@@ -23,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/media/Atlas.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/NumberText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneBuilder.h"
@@ -42,6 +44,13 @@ using Json = nlohmann::json;
 
 // Cells the talk window reads on every line.
 constexpr std::size_t talkCellsPerRow = 15;
+constexpr std::size_t talkMarkerColumn = 6;
+constexpr std::size_t talkStillColumn = 7;
+constexpr std::size_t talkMusicColumn = 8;
+constexpr std::size_t talkSoundColumn = 9;
+constexpr std::size_t talkFadeColumn = 11;
+// The music cell that stops the music.
+constexpr const char* stopMusic = "no";
 
 // Tags the game's code looks objects up by; some scene or template must carry each.
 const std::vector<std::string> tagsTheCodeNeeds = {"AppManager", "SceneManager", "ItemIcon",
@@ -277,7 +286,28 @@ private:
                         std::to_string(cells) + " cells, the talk window reads " +
                             std::to_string(talkCellsPerRow));
             }
+            checkTalkLineNames(MyLib::MyCSV::SplitCsvLine(line), where + ":" + std::to_string(lineNumber));
             start = end + 1;
+        }
+    }
+
+    // The still, the music, the sound and the fade a talk line names must exist.
+    void checkTalkLineNames(const std::vector<std::string>& cells, const std::string& where) {
+        const auto cell = [&](std::size_t column) { return column < cells.size() ? cells[column] : std::string(); };
+        const std::string marker = cell(talkMarkerColumn);
+        if (marker != "Next" && marker != "End") return;  // a heading or a note, not a line
+        if (const std::string still = cell(talkStillColumn); !still.empty() && !engine_.resources().hasTemplate("Event/" + still))
+            problem(where, "the still \"Event/" + still + "\" does not exist");
+        for (const std::size_t column : {talkMusicColumn, talkSoundColumn}) {
+            const std::string sound = cell(column);
+            if (sound.empty() || (column == talkMusicColumn && sound == stopMusic)) continue;
+            if (!engine_.resources().locate("Audio/" + sound, {".ogg", ".wav"}))
+                problem(where, "the sound \"Audio/" + sound + "\" does not exist");
+        }
+        if (const std::string fade = cell(talkFadeColumn); !fade.empty()) {
+            const auto seconds = engine::parseFloat(fade);
+            if (!seconds || !engine_.resources().hasTemplate("Common/FadeInOut" + engine::shortestText(*seconds)))
+                problem(where, "no fade \"Common/FadeInOut" + fade + "\"");
         }
     }
 

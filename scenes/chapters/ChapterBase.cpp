@@ -55,7 +55,14 @@ ObjRef objectOf(const engine::Ref<engine::Sprite>& sprite) {
 NC_METHODS(ChapterBase, engine::routine("scFirstAction", &ChapterBase::scFirstAction),
            engine::method("setMaskOn", &ChapterBase::setMaskOn),
            stage::support::argsMethod("anserQuesion", &ChapterBase::anserQuesion),
-           stage::support::argsMethod("debugTalk", &ChapterBase::debugTalk))
+           stage::support::argsMethod("debugTalk", &ChapterBase::debugTalk),
+           engine::routine("scTimeLagTalk", &ChapterBase::scTimeLagTalk),
+           engine::routine("scFadeMoveViewOpt", &ChapterBase::scFadeMoveViewOpt),
+           engine::method("setYarisugosu", &ChapterBase::setYarisugosu),
+           engine::routine("scYarisugosu", &ChapterBase::scYarisugosu),
+           engine::routine("clickAns", &ChapterBase::clickAns),
+           engine::method("cancelQuestion", &ChapterBase::cancelQuestion),
+           stage::support::argsMethod("setGoToEnding", &ChapterBase::setGoToEnding))
 
 ChapterBase::ChapterBase(int chapter, std::span<const ChapterSound> sounds, int firstView)
     : chapter_(chapter), sounds_(sounds), firstView_(firstView) {}
@@ -107,8 +114,10 @@ Routine ChapterBase::scShowTitle(float seconds, std::string chapterText) {
     startTalk(firstTalk());
 }
 
+// Closing the help during play must not restart the story over what is shown.
 void ChapterBase::closePopUpOpt() {
-    startTalk(1);
+    const bool talkShownInThisPlay = talkNum != 0;
+    if (!talkShownInThisPlay) startTalk(1);
 }
 
 // ---- End of a talk. ----
@@ -123,6 +132,7 @@ void ChapterBase::setEndTalkOption(const Args& endRow) {
 
 bool ChapterBase::runCommonEndCase(int talk) {
     if (talk == 0) return false;
+    if (runTrapEndCase(talk)) return true;
     if (talk == gameOverTalk()) {
         isEventPlay = true;
         startRoutine(setPopUp(scLotteryGimmik(2) == 1 ? "GameOver" : "continue"));

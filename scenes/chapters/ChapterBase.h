@@ -90,6 +90,19 @@ public:
     void anserQuesion(const stage::Args& args);
     void debugTalk(const stage::Args& args);
 
+    // The delayed talk a view hook starts; the hook sets isEventPlay first.
+    stage::Routine scTimeLagTalk(int talk);
+    // A faded arrival in view 5 turns the player back to view 3 with the trap talk.
+    void fadeMoveViewOpt() override;
+    stage::Routine scFadeMoveViewOpt();
+    // The rest button; by default the guard passes and the gauge empties.
+    virtual void setYarisugosu();
+    stage::Routine scYarisugosu();
+    // The question panels' answers.
+    stage::Routine clickAns(stage::Args args);
+    void cancelQuestion();
+    void setGoToEnding(const stage::Args& args);
+
 protected:
     // Chapter-specific additions to the start (items held, scare odds, music).
     virtual void prepareStart() {}
@@ -98,6 +111,13 @@ protected:
     // The game-over talk G and the scare talk S (S + 1 ends the scare); 0: none.
     virtual int gameOverTalk() const { return 0; }
     virtual int scareTalk() const { return 0; }
+    // The talk that turns the player back from view 5; 0: view 5 is no trap.
+    virtual int trapTalk() const { return 0; }
+    // The answers of the open panel that fade out while the answer `talk` is
+    // given, and how long the panel stays for it.
+    virtual std::vector<std::string> answersFadedFor(int) const { return {}; }
+    virtual double answerSeconds() const { return 0.0; }
+    virtual void cancelQuestionOpt() {}
 
     // The chapter's cases; each returns false when its table lacks the key.
     virtual bool runEndCase(const std::string&) { return false; }
@@ -129,7 +149,9 @@ protected:
 
 private:
     void tidyUpAfterTalk();
+    void closeTalkOnScreen();
     bool runCommonEndCase(int talk);
+    bool runTrapEndCase(int talk);
     void hideSelectionFrames();
     void makeCombined(const Recipe& recipe, const std::string& closeUpItem);
 

@@ -3,23 +3,44 @@
 #include "core/PPManager.h"
 #include "engine/script/Send.h"
 #include "scenes/chapters/ChapterBase.h"
+#include "engine/ui/Tween.h"
 #include "tests/scenes/ChapterPlayTest.h"
 
 namespace {
 
 // A chapter of the later shape (its number past 2) over chapter 1's talk
-// table: talk 13 is its game-over talk, 14 and 15 its scare, the end of talk 9
-// keeps the still, and the cell shows its hidden archive piece.
+// table: talk 13 is its game-over talk, 14 and 15 its scare, 10 its view-5
+// trap, the end of talk 9 keeps the still, the cell shows its hidden archive
+// piece, and view 2 tells talk 11 late once armed. Answering with talk 12
+// fades the two other answers for 1.5 s.
 class LostChapter : public scenes::ChapterBase {
     NC_COMPONENT(LostChapter, scenes::ChapterBase)
 public:
+    static constexpr int lateTalk = 11;
+
     LostChapter() : ChapterBase(3, {}, 1) {}
 
     void setObjOpteBg1() override { showHiddenArchivePiece(1); }
+    void setObjOpteBg2() override {
+        if (!lateTalkArmed) return;
+        lateTalkArmed = false;
+        isEventPlay = true;
+        startRoutine(scTimeLagTalk(lateTalk));
+    }
+
+    bool lateTalkArmed = false;
+    int questionsCancelled = 0;
 
 protected:
     int gameOverTalk() const override { return 13; }
     int scareTalk() const override { return 14; }
+    int trapTalk() const override { return 10; }
+    std::vector<std::string> answersFadedFor(int talk) const override {
+        if (talk == 12) return {"Ans2", "Ans3"};
+        return {};
+    }
+    double answerSeconds() const override { return 1.5; }
+    void cancelQuestionOpt() override { ++questionsCancelled; }
     bool runEndCase(const std::string& talk) override {
         static const scenes::CaseTable<LostChapter> cases{{"9", &LostChapter::keepStill}};
         return cases.run(*this, talk);
@@ -49,6 +70,25 @@ protected:
     }
 
     LostChapter& chapter() { return *sceneManager()->getComponent<LostChapter>(); }
+
+    void moveByFooter(int view) {
+        tap("UI/FooterBtns/FooterBtnA");
+        ASSERT_EQ(chapter().viewNum, view);
+    }
+
+    // A question panel of three answers, each fading out by its alpha tween.
+    engine::GameObject* openQuestion() {
+        engine::GameObject* panel = engine().createObject("QuestionTest");
+        for (const char* answer : {"Ans1", "Ans2", "Ans3"}) {
+            engine::GameObject* button = engine().createObject(answer, panel);
+            button->addComponent<engine::TweenAlpha>()->setEnabled(false);
+        }
+        chapter().questionObj = stage::ObjRef(panel);
+        return panel;
+    }
+    bool fading(engine::GameObject* panel, const char* answer) {
+        return panel->findChild(answer)->getComponent<engine::TweenAlpha>()->enabled();
+    }
 };
 
 TEST_F(ChapterFrameTest, FullGaugeEndsInTheGameOverScreenAndRetryPlaysTheChapterAgain) {
@@ -214,6 +254,170 @@ TEST_F(ChapterFrameTest, DebugButtonJumpsToItsTalksAndGoesAway) {
         EXPECT_EQ(talkNum(), talk) << key;
         if (talk != 0) readTalk(talk);
     }
+}
+
+// ---- The delayed talk. ----
+
+TEST_F(ChapterFrameTest, DelayedTalkHoldsTapsForItsTwoSecondsEvenAfterAFooterMove) {
+    playLostChapter();
+    chapter().lateTalkArmed = true;
+    moveByFooter(2);
+    EXPECT_TRUE(shown("TouchGuard"));
+    driver().advance(1.0);  // past the footer move's own 0.3 s, which lifts its guard
+    EXPECT_TRUE(shown("TouchGuard")) << "a tap here could start another talk first";
+    EXPECT_TRUE(chapter().isOdokasiStop);
+    EXPECT_FALSE(shown("UI/FooterBtns"));
+    EXPECT_FALSE(talkShown());
+    ASSERT_TRUE(waitForTalk(LostChapter::lateTalk, 1.1));
+    EXPECT_FALSE(shown("TouchGuard"));
+    EXPECT_FALSE(chapter().isEventPlay);
+    EXPECT_FALSE(chapter().isOdokasiStop);
+    readTalk(LostChapter::lateTalk);
+    EXPECT_TRUE(shown("UI/FooterBtns"));
+}
+
+TEST_F(ChapterFrameTest, DelayedTalkGivesWayToTheGameOverTalk) {
+    playLostChapter();
+    chapter().lateTalkArmed = true;
+    moveByFooter(2);
+    driver().advance(0.5);
+    chapter().chkPower(1.0f);
+    ASSERT_TRUE(waitForTalk(13, 0.2));
+    driver().advance(0.2);
+    EXPECT_FALSE(shown("TouchGuard")) << "the game-over talk can be read at once";
+    ASSERT_EQ(driver().tap("TalkWindow/Tap"), "");  // hurries its line
+    driver().advance(2.0);
+    EXPECT_EQ(talkNum(), 13) << "the delayed talk must not replace the game-over talk";
+    EXPECT_FALSE(chapter().isOdokasiStop);
+    readTalk(13);
+    EXPECT_TRUE(driver().advanceUntil([&] { return exists("PopUpGameOver(Clone)"); }, 1.0));
+}
+
+// ---- The view-5 trap. ----
+
+TEST_F(ChapterFrameTest, TrapInViewFiveBlocksTapsEndsTheTalkOnScreenAndLeadsBackToViewThree) {
+    playLostChapter();
+    chapter().fadeMoveView({"5"});
+    driver().advance(0.5);
+    // A talk that began during the fade is still typing when the player arrives.
+    chapter().ctrlTalk(12, 0, true, true);
+    ASSERT_TRUE(driver().advanceUntil([&] { return chapter().viewNum == 5 && exists("Bg05(Clone)"); }, 1.0));
+    driver().stepFrame();
+    EXPECT_TRUE(shown("TouchGuard"));
+    EXPECT_TRUE(chapter().isEventPlay);
+    EXPECT_FALSE(shown("UI/FooterBtns"));
+    driver().advance(0.4);
+    ASSERT_EQ(driver().tap("TalkWindow/Tap"), "");  // swallowed by the guard
+    EXPECT_TRUE(chapter().isEventPlay);
+
+    ASSERT_TRUE(waitForTalk(10, 1.0));
+    EXPECT_EQ(talkNum(), 10);
+    readTalk(10);
+    ASSERT_TRUE(driver().advanceUntil([&] { return chapter().viewNum == 3 && !shown("TouchGuard"); }, 3.0));
+    EXPECT_FALSE(talkShown());
+    EXPECT_TRUE(shown("UI/FooterBtns"));
+}
+
+TEST_F(ChapterFrameTest, OnlyViewFiveIsATrap) {
+    playLostChapter();
+    chapter().fadeMoveView({"4"});
+    ASSERT_TRUE(driver().advanceUntil([&] { return !shown("TouchGuard"); }, 2.0));
+    driver().advance(1.5);
+    EXPECT_FALSE(talkShown());
+    EXPECT_FALSE(chapter().isEventPlay);
+}
+
+// ---- The rest button. ----
+
+TEST_F(ChapterFrameTest, RestButtonOfTheGameSceneLetsTheGuardPassAndEmptiesTheGauge) {
+    playLostChapter();
+    moveByFooter(2);
+    ASSERT_TRUE(driver().advanceUntil([&] { return !shown("TouchGuard"); }, 1.0));
+    manager().powerGaugeSprite->setFillAmount(0.5f);
+    manager().restBtn->setActive(true);
+    tap("UI/RestBtn");
+    EXPECT_TRUE(shown("TouchGuard"));
+    EXPECT_FALSE(shown("UI/RestBtn"));
+    driver().advance(1.1);
+    EXPECT_TRUE(shown("Bg02(Clone)/kansyu")) << "the guard walks past";
+    driver().advance(4.0);
+    EXPECT_FALSE(shown("Bg02(Clone)/kansyu"));
+    ASSERT_TRUE(driver().advanceUntil([&] { return !shown("TouchGuard"); }, 5.0));
+    EXPECT_FLOAT_EQ(manager().powerGaugeSprite->fillAmount(), 0.0f);
+    EXPECT_TRUE(shown("UI/RestBtn")) << "the rest stays on offer";
+    EXPECT_TRUE(shown("UI/FooterBtns"));
+}
+
+// ---- Closing the help. ----
+
+TEST_F(ChapterFrameTest, ClosingTheHelpStartsTalkOneOnlyBeforeAnyTalkWasShown) {
+    arriveFromChapter("Game", 8);
+    app().iStgNum = 1;
+    sceneManager()->addComponent<LostChapter>();
+    driver().stepFrames(2);
+    engine::send(sceneManager(), "closeHelpPopUp");
+    ASSERT_TRUE(waitForTalk(1, 0.7)) << "the opening waits on the help";
+    readTalk(1);
+
+    chapter().ctrlTalk(8, 0, true, true);
+    engine::send(sceneManager(), "closeHelpPopUp");
+    driver().advance(0.7);
+    EXPECT_EQ(talkNum(), 8) << "the talk on screen is not replaced";
+    readTalk(8);
+    engine::send(sceneManager(), "closeHelpPopUp");
+    driver().advance(0.7);
+    EXPECT_FALSE(talkShown());
+}
+
+// ---- Questions. ----
+
+TEST_F(ChapterFrameTest, AnswerFadesTheOtherAnswersThenClosesThePanelAndTells) {
+    playLostChapter();
+    engine::GameObject* panel = openQuestion();
+    engine::send(sceneManager(), "clickAns", engine::Args{"12"});
+    EXPECT_TRUE(shown("TouchGuard"));
+    EXPECT_FALSE(fading(panel, "Ans1"));
+    EXPECT_TRUE(fading(panel, "Ans2"));
+    EXPECT_TRUE(fading(panel, "Ans3"));
+    driver().advance(1.3);
+    EXPECT_TRUE(exists("QuestionTest"));
+    ASSERT_TRUE(waitForTalk(12, 0.5));
+    EXPECT_FALSE(exists("QuestionTest"));
+    EXPECT_FALSE(chapter().questionObj);
+    EXPECT_FALSE(shown("TouchGuard"));
+    readTalk(12);
+
+    openQuestion();
+    engine::send(sceneManager(), "clickAns", engine::Args{"twelve"});
+    driver().advance(2.0);
+    EXPECT_TRUE(exists("QuestionTest")) << "an answer without a talk number changes nothing";
+    EXPECT_FALSE(talkShown());
+}
+
+TEST_F(ChapterFrameTest, CancelClosesThePanelAndLetsTheChapterForgetItsMarks) {
+    playLostChapter();
+    openQuestion();
+    engine::send(sceneManager(), "cancelQuestion");
+    driver().stepFrame();
+    EXPECT_FALSE(exists("QuestionTest"));
+    EXPECT_EQ(chapter().questionsCancelled, 1);
+}
+
+TEST_F(ChapterFrameTest, EndingAnswerTakesOnlyAnEndingNumber) {
+    const std::pair<const char*, bool> answers[] = {{"0", false}, {"11", false}, {"x", false}, {"", false},
+                                                    {"03", false}, {"3", true}};
+    playLostChapter();
+    prefs().setString("ClearEndingNum", "0000000000");
+    for (const auto& [answer, taken] : answers) {
+        openQuestion();
+        engine::send(sceneManager(), "setGoToEnding", engine::Args{answer});
+        driver().stepFrame();
+        EXPECT_EQ(!exists("QuestionTest"), taken) << answer;
+        EXPECT_EQ(prefs().getString("ClearEndingNum"), taken ? "0010000000" : "0000000000") << answer;
+        if (!taken) engine().destroy(engine().findIncludingInactive("QuestionTest"));
+    }
+    ASSERT_TRUE(driver().advanceUntil([&] { return app().bEndingMode; }, 6.0));
+    EXPECT_EQ(app().iEndingNum, 3);
 }
 
 }  // namespace

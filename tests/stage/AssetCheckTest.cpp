@@ -37,11 +37,17 @@ TEST(AssetCheck, ReportsWhatScenesTemplatesAndTalkTablesGetWrong) {
              "no scene or template carries the tag \"SceneManager\"",
              "CSV/lf.csv:1: line ends in LF without CR",
              "CSV/short.csv:2: 14 cells, the talk window reads 15",
+             "CSV/names.csv:2: the still \"Event/nope\" does not exist",
+             "CSV/names.csv:2: the sound \"Audio/missing_se\" does not exist",
+             "CSV/names.csv:3: no fade \"Common/FadeInOutx\"",
          }) {
         EXPECT_NE(run.output.find(expected), std::string::npos) << "missing: " << expected << "\n"
                                                                 << run.output;
     }
     EXPECT_EQ(run.output.find("good.csv"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("names.csv:1"), std::string::npos) << "the heading names no sound\n" << run.output;
+    EXPECT_EQ(run.output.find("names.csv:4"), std::string::npos) << "a fade of 2 s is made\n" << run.output;
+    EXPECT_EQ(run.output.find("\"Audio/no\""), std::string::npos) << "\"no\" stops the music\n" << run.output;
     EXPECT_EQ(run.output.find("\"yes\""), std::string::npos)
         << "an entry the atlas has is no problem\n"
         << run.output;
@@ -50,7 +56,7 @@ TEST(AssetCheck, ReportsWhatScenesTemplatesAndTalkTablesGetWrong) {
 TEST(AssetCheck, ListsPerViewTheScriptsThatNameEachChild) {
     const testing_support::ProgramRun run = runAssetCheck(NIGHTCELL_SOURCE_ASSETS, "--names");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    expectLines(run, {"Bg/Bg01 tetugousi: Stg1 Stg2\n", "Bg/Bg02 gokan/item5: Stg2\n"});
+    expectLines(run, {"Bg/Bg01 tetugousi: Stg1 Stg2 Stg3 Stg4\n", "Bg/Bg02 gokan/item5: Stg2\n", "Bg/Bg02 toBg04: Stg3 Stg4\n"});
 }
 
 TEST(AssetCheck, ReportsViewsScriptsAndOverlappingButtonsThatDisagree) {
