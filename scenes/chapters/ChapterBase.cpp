@@ -237,7 +237,7 @@ void ChapterBase::makeCombined(const Recipe& recipe, const std::string& closeUpI
     if (recipe.opensCloseUp) {
         if (stage::ItemManager* items = itemManager.get()) items->setZmItem(result);
     }
-    setItemTalkCommon(result);
+    playItemTalk(result);
     if (const auto number = itemNumberOf(result)) isGetItem[static_cast<std::size_t>(*number)] = true;
 }
 

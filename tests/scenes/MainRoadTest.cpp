@@ -250,4 +250,28 @@ TEST_F(MainRoadTest, ClosingACloseUpWithItsButtonBringsTheFooterBack) {
     EXPECT_EQ(stage()->viewNum, 1);
 }
 
+// Found by random play: an item looked at while the guard walks up had its
+// talk replaced by talk 3; closing the close-up then ended talk 3 too, and the
+// chain, the footer and the way to the result were gone for good.
+TEST_F(MainRoadTest, ClosingACloseUpLeavesTheChainTalkThatTookItsWindow) {
+    reachChapterOne();
+    tap(pickupOf(10));
+    readTalk(22);
+    tap("tetugousi");
+    readTalk(2);
+    tap(iconOf(10));
+    tap(iconOf(10));
+    ASSERT_EQ(talkNum(), 22);
+    ASSERT_TRUE(waitForTalk(3, 3.0));
+    ASSERT_TRUE(shown("ZmItem_item10(Clone)"));
+
+    tap("ZmItem_item10(Clone)/Batu");
+    EXPECT_EQ(engine().find("ZmItem_item10(Clone)"), nullptr);
+    EXPECT_FALSE(shown("ZmItemBack"));
+    EXPECT_TRUE(talkShown());
+    EXPECT_EQ(talkNum(), 3);
+    for (int talk = 3; talk <= 7; ++talk) readTalk(talk);
+    ASSERT_TRUE(waitForScene("Result", 8.0));
+}
+
 }  // namespace
