@@ -271,6 +271,9 @@ public:
     void resetItemUse();
     void destroyZmItem();
     void destroyZmItemTalk(const Args& args);
+    // An item's talk, through setItemTalkCommon; the talk it starts is the one
+    // that closing the item's close-up may end.
+    void playItemTalk(const std::string& itemId);
     void clickKey();
     void initItemStatus();
     void setRemoveItemBox();
@@ -415,6 +418,7 @@ public:
 
 protected:
     void forgetZmItemState(GameManager& gm);
+    void forgetZmItemSelection(GameManager& gm);
 
     // The by-name methods of each area, gathered into the table in StgBase.cpp.
     static std::vector<engine::MethodDef> lifeMethods();
@@ -438,6 +442,11 @@ private:
     };
     FrameTakenByTalk frameTakenByTalk;
     void giveBackFrameTakenByTalk(GameManager& gm);
+    // The talk an item started, until a talk ends; any other talk in the
+    // window is a story talk, which closing a close-up leaves on.
+    bool startingItemTalk = false;
+    int itemTalk = 0;
+    bool isStoryTalkOnScreen() const;
     // The recovery button a zoom hid while it is open, shown again when it closes.
     ObjRef recoveryHiddenByZoom;
     void giveBackRecoveryHiddenByZoom();

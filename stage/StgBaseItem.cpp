@@ -92,7 +92,7 @@ void StgBase::ctrlGetItem(const Args& args) {
     // Holding an item twice would draw its icon twice and overfill the box.
     if (id.empty() || std::find(itemList.begin(), itemList.end(), id) != itemList.end()) return;
     support::playSound("item");
-    setItemTalkCommon(id);
+    playItemTalk(id);
     if (const auto number = itemNumberOf(id)) {
         if (ItemManager* items = itemManager.get()) items->setZmItem(id);
         itemList.push_back(id);
@@ -151,7 +151,7 @@ void StgBase::selectItem(const Args& args) {
     } else if (!gm->bZmItemShown) {
         // The same icon twice opens its close-up.
         showSelectFrame(icon, false);
-        setItemTalkCommon(item);
+        playItemTalk(item);
         items->setZmItem(item);
         selectItemIcon = icon;
         gm->bItemSelected = false;
@@ -160,7 +160,7 @@ void StgBase::selectItem(const Args& args) {
     } else if (item != items->sZmItemId) {
         // Another item than the one in the close-up: the close-up switches to it.
         showSelectFrame(selectItemIcon, false);
-        setItemTalkCommon(item);
+        playItemTalk(item);
         support::destroyObject(items->goZmItem);
         MyLib::MyMethod::setOffTag("ItemSelect");
         setShown(gm->maskObj, false);
@@ -185,12 +185,27 @@ void StgBase::resetItemUse() {
     selectItemNum.clear();
 }
 
-// What closing any item close-up forgets: the selection, the close-up state and the talk text.
-void StgBase::forgetZmItemState(GameManager& gm) {
+void StgBase::playItemTalk(const std::string& itemId) {
+    startingItemTalk = true;
+    setItemTalkCommon(itemId);
+    startingItemTalk = false;
+}
+
+bool StgBase::isStoryTalkOnScreen() const {
+    const GameManager* gm = gameManager.get();
+    return gm != nullptr && support::isShown(gm->talkWindow) && talkOnScreen != itemTalk;
+}
+
+void StgBase::forgetZmItemSelection(GameManager& gm) {
     gm.bItemSelected = false;
     gm.bZmItemShown = false;
     gm.bZmFlag = false;
     selectItemNum.clear();
+}
+
+// What closing any item close-up forgets: the selection, the close-up state and the talk text.
+void StgBase::forgetZmItemState(GameManager& gm) {
+    forgetZmItemSelection(gm);
     setShown(gm.talkTextObj, false);
     typingText.reset();
     isTalking = false;
@@ -212,13 +227,19 @@ void StgBase::destroyZmItemTalk(const Args& args) {
     support::playSound("cancel");
     if (ItemManager* items = itemManager.get()) support::destroyObject(items->goZmItem);
     MyLib::MyMethod::setOffTag("ItemSelect");
-    setShown(gm->talkWindow, false);
-    // Closing gives back what the close-up and its talk took: the backdrop
-    // swallows every tap, in a zoom too, and the footer, the zoom's back button
-    // and the mask return to how the talk found them.
+    // The backdrop swallows every tap, in a zoom too.
     setShown(gm->zmItemBack, false);
-    giveBackFrameTakenByTalk(*gm);
-    forgetZmItemState(*gm);
+    if (isStoryTalkOnScreen()) {
+        // A story talk took the window from the item's talk (an event going on
+        // after a wait): it must reach its end, or the event never goes on.
+        forgetZmItemSelection(*gm);
+    } else {
+        // The close-up goes with its talk: the footer, the zoom's back button
+        // and the mask return to how the talk found them.
+        setShown(gm->talkWindow, false);
+        giveBackFrameTakenByTalk(*gm);
+        forgetZmItemState(*gm);
+    }
     destroyZmItemTalkOpt(args);
 }
 

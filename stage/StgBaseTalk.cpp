@@ -125,6 +125,7 @@ void StgBase::ctrlTalk(int talk, int line, bool typing, bool useGrid) {
     talkNum = talk;
     talkOnScreen = talk;
     lineOnScreen = line;
+    if (startingItemTalk) itemTalk = talk;
     loadTalkGrid = std::move(grid);
 
     frameTakenByTalk.footer |= isShown(manager->footerBtns);
@@ -200,6 +201,7 @@ void StgBase::setEndTalk(const Args& endRow) {
     resetAllTalk();
     // The end of the talk decides the frame from here on.
     frameTakenByTalk = {};
+    itemTalk = 0;
     GameManager* manager = gameManager.get();
     if (manager != nullptr && manager->bZmItemShown) destroyZmItem();
 

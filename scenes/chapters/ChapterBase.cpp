@@ -193,8 +193,10 @@ void ChapterBase::ctrlGetItem(const Args& args) {
         showViewChild("pick_" + id, false);
 }
 
+// Like the icons, a close-up's buttons wait while a typed talk is shown: the
+// talk they start would take the window from it, and its end would never come.
 void ChapterBase::setItemGousei(const Args& args) {
-    if (selectItemNum.empty()) return;
+    if (selectItemNum.empty() || isTalking) return;
     hideSelectionFrames();
     const std::string& n = argAt(args, 0);
     const std::string closeUpItem = "item" + n;
@@ -237,11 +239,12 @@ void ChapterBase::makeCombined(const Recipe& recipe, const std::string& closeUpI
     if (recipe.opensCloseUp) {
         if (stage::ItemManager* items = itemManager.get()) items->setZmItem(result);
     }
-    setItemTalkCommon(result);
+    playItemTalk(result);
     if (const auto number = itemNumberOf(result)) isGetItem[static_cast<std::size_t>(*number)] = true;
 }
 
 void ChapterBase::setItemAction(const Args& args) {
+    if (isTalking) return;
     MyLib::MyMethod::setOffTag("ItemSelect");
     const std::string& n = argAt(args, 0);
     if (itemNumberOf("item" + n)) runItemActionCase("item" + n);

@@ -37,10 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(0, batches));
 
 // Seeds that once failed, with the taps they failed with. 33 at 300 taps: the
 // result of chapter 2 leads to chapter 3, which has no rooms yet, and the monkey
-// took its empty screen for a soft-lock.
+// took its empty screen for a soft-lock. 42: a close-up closed over the
+// chain's talk that had replaced its item talk ended that talk, and chapter 1
+// could never end.
 TEST(MonkeyRegression, SeedsThatOnceFailed) {
     GameRun run("monkey-regressions");
-    for (const char* seedAndTaps : {"33 --taps 300", "77"}) {
+    for (const char* seedAndTaps : {"33 --taps 300", "77", "42"}) {
         expectNoFault(testing_support::runProgram(monkey(run, seedAndTaps)));
     }
 }

@@ -250,4 +250,35 @@ TEST_F(MainRoadTest, ClosingACloseUpWithItsButtonBringsTheFooterBack) {
     EXPECT_EQ(stage()->viewNum, 1);
 }
 
+// Found by random play: an item looked at while the guard walks up had its
+// talk replaced by talk 3; closing the close-up then ended talk 3 too, and the
+// chain, the footer and the way to the result were gone for good. Combining
+// there put the made item's talk in its place, with the same end.
+class CloseUpUnderTheChainTest : public MainRoadTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CloseUpUnderTheChainTest, ItsButtonsLeaveTheChainTalkOn) {
+    reachChapterOne();
+    tap(pickupOf(1));
+    readTalk(20);
+    tap(pickupOf(2));
+    readTalk(21);
+    tap("tetugousi");
+    readTalk(2);
+    tap(iconOf(2));
+    tap(iconOf(2));
+    ASSERT_EQ(talkNum(), 21);
+    tap(iconOf(1));
+    ASSERT_TRUE(waitForTalk(3, 3.0));
+    ASSERT_TRUE(shown("ZmItem_item2(Clone)"));
+
+    tap(std::string("ZmItem_item2(Clone)/") + GetParam());
+    EXPECT_TRUE(talkShown());
+    EXPECT_EQ(talkNum(), 3);
+    EXPECT_FALSE(holds("item3"));
+    for (int talk = 3; talk <= 7; ++talk) readTalk(talk);
+    ASSERT_TRUE(waitForScene("Result", 8.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseAndCombine, CloseUpUnderTheChainTest, testing::Values("Batu", "Gousei"));
+
 }  // namespace
