@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::size_t fadeColumn = 11;
+constexpr std::size_t viewColumn = 13;
 
 MyLib::MyCSV::TalkBlocks talksOf(int ending) {
     bool ok = false;
@@ -49,7 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, EndingTableTest,
     testing::Values(ClosingTalks{1, {1}, {}}, ClosingTalks{2, {1}, {}}, ClosingTalks{3, {2}, {1}},
                     ClosingTalks{4, {2}, {1}}, ClosingTalks{5, {2}, {1}}, ClosingTalks{6, {3}, {1, 2}},
-                    ClosingTalks{7, {2}, {1}}, ClosingTalks{8, {1}, {}}, ClosingTalks{9, {4}, {1, 2, 3}}),
+                    ClosingTalks{7, {2}, {1}}, ClosingTalks{8, {1}, {}}, ClosingTalks{9, {4}, {1, 2, 3}},
+                    ClosingTalks{10, {1, 2, 3, 5, 6, 9, 10, 57}, {4, 7, 8}}),
     [](const auto& info) { return "Ending" + std::to_string(info.param.ending); });
+
+// The route's footer has no moves on view 16; a move elsewhere could start a
+// scare that the true ending has no talk for.
+TEST(TrueEndingTable, HasTalkFiftySevenAndNeverLeavesViewSixteen) {
+    const MyLib::MyCSV::TalkBlocks talks = talksOf(10);
+    ASSERT_EQ(talks.size(), 57u);
+    for (const auto& [number, block] : talks) {
+        const MyLib::MyCSV::Grid grid = MyLib::MyCSV::SplitCsvGrid(block);
+        for (std::size_t line = 0; line < grid.rows(); ++line) {
+            const std::string view = grid.cell(line, viewColumn);
+            EXPECT_TRUE(view.empty() || view == "16") << "talk " << number << " line " << line << ": " << view;
+        }
+    }
+    EXPECT_GE(lastRowsOf(talks, 1).rows(), 5u) << "line 4 shows the padlock";
+    EXPECT_GE(lastRowsOf(talks, 3).rows(), 10u) << "lines 8 and 9 stage the padlock";
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/script/Send.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "tests/scenes/ChapterPlayTest.h"
 
 namespace {
@@ -35,6 +37,8 @@ const EndingCase playOrder[] = {
     {6, "Bg17(Clone)", true, "chara2-3", ""},
     {8, "Bg17(Clone)", false, "", "kaihouED(Clone)"},
     {9, "Bg17(Clone)", false, "chara3-3", "kaihouSecondED(Clone)"},
+    {10, "Bg16(Clone)", false, "chara4-2", "Review(Clone)"},
+    {10, "Bg16(Clone)", false, "chara4-2", ""},
 };
 
 class EndingsTest : public ChapterPlayTest {
@@ -80,6 +84,15 @@ protected:
         ASSERT_TRUE(reached) << "no logo; talk on screen " << talkNum();
     }
 
+    // The spanner used on the butler; the route runs on by itself from there.
+    void playTheRoute() {
+        readTalk(1);
+        ASSERT_TRUE(driver().advanceUntil([&] { return shown("Bg16(Clone)/sebasutyan"); }, 1.0));
+        tap(iconOf(19));
+        tap("Bg16(Clone)/sebasutyan");
+        ASSERT_TRUE(waitForTalk(3, 2.0));
+    }
+
     void backToTheTitle(const std::string& notice) {
         ASSERT_TRUE(driver().advanceUntil([&] { return shown("Ending(Clone)/titlebtn"); }, 8.0));
         driver().advance(0.5);
@@ -107,11 +120,15 @@ TEST_F(EndingsTest, EveryEndingFromChapterSevensChoiceToItsLogoAndBackToTheTitle
         if (std::string(c.picture) == "Bg17(Clone)") {
             EXPECT_EQ(shown("Bg17(Clone)/boat"), c.boat);
         }
-        at(1.9);
-        EXPECT_FALSE(audio().isPlaySound("bgm_bad")) << "two seconds of silence";
-        EXPECT_FALSE(talkShown());
-        at(2.1);
-        EXPECT_TRUE(audio().isPlaySound("bgm_bad"));
+        if (c.ending == 10) {
+            playTheRoute();
+        } else {
+            at(1.9);
+            EXPECT_FALSE(audio().isPlaySound("bgm_bad")) << "two seconds of silence";
+            EXPECT_FALSE(talkShown());
+            at(2.1);
+            EXPECT_TRUE(audio().isPlaySound("bgm_bad"));
+        }
         readToTheLogo();
         if (*c.gallery != '\0') {
             EXPECT_TRUE(shown(std::string("BottomObj/") + c.gallery + "(Clone)"));
@@ -123,12 +140,17 @@ TEST_F(EndingsTest, EveryEndingFromChapterSevensChoiceToItsLogoAndBackToTheTitle
                 EXPECT_FALSE(exists(notice)) << notice << " comes only on its own ending";
             }
         }
+        if (std::string(c.notice) == "Review(Clone)") {
+            EXPECT_EQ(onDisk().getInt("gojitudanPanel"), 1) << "the title's epilogue notice is due";
+            EXPECT_EQ(onDisk().getInt("Review"), 1);
+        }
         backToTheTitle(c.notice);
     }
     const engine::Prefs stored = onDisk();
-    EXPECT_EQ(stored.getString("ClearEndingNum"), "1111111110") << "every mark survives a restart";
+    EXPECT_EQ(stored.getString("ClearEndingNum"), "1111111111") << "every mark survives a restart";
     EXPECT_EQ(stored.getInt("EDKaihouShow"), 1);
     EXPECT_EQ(stored.getInt("EDSecondKaihouShow"), 1);
+    EXPECT_EQ(stored.getInt("Review"), 1);
 }
 
 class EndingScenesTest : public EndingsTest {
@@ -209,6 +231,113 @@ TEST_F(EndingScenesTest, TheBeastsWayPassesTheCellAndTheLairWithTheirWaysGone) {
     EXPECT_EQ(stage()->viewNum, 5);
     EXPECT_FALSE(shown("Bg05(Clone)/toBg03"));
     EXPECT_FALSE(shown("Bg05(Clone)/kuwagata1"));
+}
+
+class TrueEndingRouteTest : public EndingScenesTest {
+protected:
+    void SetUp() override {
+        EndingScenesTest::SetUp();
+        // Chapter 7 registers the water, and the route relies on it.
+        audio().SetSoundData("water", SoundKind::SE, false, 1.0f, false);
+        chooseEnding(10);
+    }
+    bool holdsSpanner() {
+        const auto& items = stage()->itemList;
+        return std::find(items.begin(), items.end(), "item19") != items.end();
+    }
+    void closeTheHelp() {
+        engine::send(sceneManager(), "closeHelpPopUp");
+        driver().advance(0.6);
+    }
+};
+
+TEST_F(TrueEndingRouteTest, TheButlerWithoutTheSpannerOnlyAsksAgainAndKeepsItInTheBox) {
+    ASSERT_TRUE(waitForTalk(1, 2.5));
+    EXPECT_TRUE(holdsSpanner());
+    EXPECT_TRUE(shown("StageStartObj"));
+    engine::send(sceneManager(), "setBgCollider", engine::Args{"sebasutyan"});
+    EXPECT_EQ(talkNum(), 1) << "a tap while the talk types does nothing";
+    readTalk(1);
+    EXPECT_FALSE(shown("UI/FooterBtns")) << "the butler steps up: no footer yet";
+    EXPECT_FALSE(shown("Bg16(Clone)/toBg11"));
+    EXPECT_FALSE(shown("Bg16(Clone)/nankin"));
+    for (int round = 0; round < 2; ++round) {
+        tap("Bg16(Clone)/sebasutyan");
+        readTalk(2);
+        EXPECT_TRUE(holdsSpanner());
+        EXPECT_TRUE(shown("Bg16(Clone)/sebasutyan"));
+        EXPECT_TRUE(shown("UI/FooterBtns"));
+        EXPECT_FALSE(shown("UI/FooterBtns/FooterBtnA"));
+        EXPECT_FALSE(shown("UI/FooterBtns/FooterBtnB"));
+    }
+    stage()->setItemTalkCommon("item19");
+    EXPECT_EQ(talkNum(), 57);
+    EXPECT_EQ(lineShown(), -1) << "one line, shown at once";
+}
+
+TEST_F(TrueEndingRouteTest, TheSpannerUnboltsTheMaskAndThePadlockFollowsTheLines) {
+    readUpToLine(1, 4);
+    EXPECT_TRUE(shown("Bg16(Clone)/nankin"));
+    readTalk(1);
+    tap(iconOf(19));
+    tap("Bg16(Clone)/sebasutyan");
+    EXPECT_FALSE(holdsSpanner());
+    EXPECT_EQ(stage()->selectItemNum, "");
+    EXPECT_FALSE(shown("Bg16(Clone)/sebasutyan"));
+    readUpToLine(3, 1);
+    EXPECT_TRUE(shown("Bg16(Clone)/nankin"));
+    readUpToLine(3, 2);
+    EXPECT_FALSE(shown("Bg16(Clone)/nankin"));
+    readTalk(3);
+    EXPECT_TRUE(exists("chara4open(Clone)"));
+    EXPECT_TRUE(playing("gasa"));
+    EXPECT_FALSE(waitForTalk(4, 2.4));
+    ASSERT_TRUE(waitForTalk(4, 0.2));
+    EXPECT_FALSE(exists("chara4open(Clone)"));
+}
+
+TEST_F(TrueEndingRouteTest, TheWaterTheShockAndTheDoorLeadToTheLastTalk) {
+    playTheRoute();
+    readTalk(3);
+    readTalk(4);
+    readTalk(5);
+    EXPECT_TRUE(shown("Bg16(Clone)/jyaguti"));
+    EXPECT_TRUE(shown("Bg16(Clone)/mizutamari"));
+    EXPECT_TRUE(playing("water"));
+    readTalk(6);
+    EXPECT_TRUE(shown("Bg16(Clone)/kuwagatabiribiri"));
+    readTalk(7);
+    EXPECT_FALSE(shown("Bg16(Clone)/kuwagatabiribiri"));
+    readTalk(8);
+    readTalk(9);
+    const auto* wing = engine().find("Bg16(Clone)/doorhidari")->getComponent<engine::TweenPosition>();
+    EXPECT_TRUE(wing->enabled()) << "the wings slide open";
+    EXPECT_TRUE(exists("openEffect(Clone)"));
+    driver().advance(5.5);
+    EXPECT_TRUE(shown("StageStartObj"));
+    driver().advance(0.2);
+    EXPECT_FALSE(shown("StageStartObj"));
+    EXPECT_FALSE(shown("Bg16(Clone)/Bg12-1"));
+    EXPECT_FALSE(shown("Bg16(Clone)/doormigi"));
+    EXPECT_FALSE(exists("openEffect(Clone)"));
+    EXPECT_FALSE(waitForTalk(10, 2.9));
+    ASSERT_TRUE(waitForTalk(10, 0.3));
+}
+
+// Restarting the opening over a later talk would replace the talk whose end
+// starts the next event, and without the spanner the route could not finish.
+TEST_F(TrueEndingRouteTest, ClosingTheHelpRestartsTheOpeningOnlyWhileTheSpannerIsHeld) {
+    readTalk(1);
+    closeTheHelp();
+    EXPECT_EQ(talkNum(), 1) << "the spanner still held: the opening again";
+    readTalk(1);
+    tap(iconOf(19));
+    tap("Bg16(Clone)/sebasutyan");
+    readUpToLine(3, 2);
+    closeTheHelp();
+    EXPECT_EQ(talkNum(), 3);
+    readToTheLogo();
+    EXPECT_EQ(spriteName("Ending(Clone)/EndingLog"), "end_logo10");
 }
 
 }  // namespace
