@@ -140,6 +140,12 @@ TEST_F(EndingsTest, EveryEndingFromChapterSevensChoiceToItsLogoAndBackToTheTitle
                 EXPECT_FALSE(exists(notice)) << notice << " comes only on its own ending";
             }
         }
+        if (std::string(c.notice) == "kaihouED(Clone)") {
+            EXPECT_EQ(onDisk().getInt("EDKaihouShow"), 1) << "on disk with the notice";
+        }
+        if (std::string(c.notice) == "kaihouSecondED(Clone)") {
+            EXPECT_EQ(onDisk().getInt("EDSecondKaihouShow"), 1) << "on disk with the notice";
+        }
         if (std::string(c.notice) == "Review(Clone)") {
             EXPECT_EQ(onDisk().getInt("gojitudanPanel"), 1) << "the title's epilogue notice is due";
             EXPECT_EQ(onDisk().getInt("Review"), 1);
