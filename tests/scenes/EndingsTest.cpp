@@ -295,7 +295,9 @@ TEST_F(TrueEndingRouteTest, TheSpannerUnboltsTheMaskAndThePadlockFollowsTheLines
     readUpToLine(3, 2);
     EXPECT_FALSE(shown("Bg16(Clone)/nankin"));
     readTalk(3);
-    EXPECT_TRUE(exists("chara4open(Clone)"));
+    ASSERT_TRUE(exists("chara4open(Clone)"));
+    EXPECT_TRUE(engine().find("chara4open(Clone)/chara5")->getComponent<engine::Sprite>()->enabled())
+        << "the face behind the mask";
     EXPECT_TRUE(playing("gasa"));
     EXPECT_FALSE(waitForTalk(4, 2.4));
     ASSERT_TRUE(waitForTalk(4, 0.2));
