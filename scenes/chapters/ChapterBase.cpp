@@ -64,8 +64,20 @@ NC_METHODS(ChapterBase, engine::routine("scFirstAction", &ChapterBase::scFirstAc
            engine::method("cancelQuestion", &ChapterBase::cancelQuestion),
            stage::support::argsMethod("setGoToEnding", &ChapterBase::setGoToEnding))
 
+FrameRules FrameRules::ofChapter(int chapter) {
+    return {.plainFooter = chapter <= 1,
+            .masksTalks = chapter >= 1,
+            .keepsMarkedStill = chapter >= 2,
+            .tapsWaitForTalk = chapter >= 4,
+            .frameBySelectObject = chapter == 1,
+            .combineEndsSelection = chapter >= 2};
+}
+
 ChapterBase::ChapterBase(int chapter, std::span<const ChapterSound> sounds, int firstView)
-    : chapter_(chapter), sounds_(sounds), firstView_(firstView) {}
+    : chapter_(chapter), rules_(FrameRules::ofChapter(chapter)), sounds_(sounds), firstView_(firstView) {}
+
+ChapterBase::ChapterBase(FrameRules rules, std::span<const ChapterSound> sounds, int firstView)
+    : chapter_(-1), rules_(rules), sounds_(sounds), firstView_(firstView) {}
 
 void ChapterBase::StartStg() {
     if (AudioManager* audio = AudioManager::instance()) {
@@ -152,12 +164,12 @@ bool ChapterBase::runCommonEndCase(int talk) {
 }
 
 void ChapterBase::tidyUpAfterTalk() {
-    if (chapter_ <= 1 || !keepStillFlg) stage::support::destroyObject(stillObj);
+    if (!rules_.keepsMarkedStill || !keepStillFlg) stage::support::destroyObject(stillObj);
     stage::GameManager* gm = gameManager.get();
     if (gm != nullptr && isShown(gm->standCharaObj)) setShown(gm->standCharaObj, false);
     setFooterBtnOn();
     setFooterBtnParamOpt();
-    if (chapter_ >= 1) setMaskOn();
+    if (rules_.masksTalks) setMaskOn();
 }
 
 void ChapterBase::setNextTalkOpt(const Args& args) {
@@ -171,7 +183,7 @@ std::string ChapterBase::lineKey(const Args& args) {
 // ---- Taps and items. ----
 
 void ChapterBase::setBgCollider(const Args& args) {
-    if (chapter_ >= 4 && isTalking) return;
+    if (rules_.tapsWaitForTalk && isTalking) return;
     const std::string& hotspot = argAt(args, 0);
     tapEndedHere_ = false;
     if (!hotspot.empty()) runTapCase(hotspot);
@@ -206,7 +218,7 @@ void ChapterBase::setItemGousei(const Args& args) {
 }
 
 void ChapterBase::hideSelectionFrames() {
-    if (chapter_ == 1) {
+    if (rules_.frameBySelectObject) {
         if (engine::GameObject* frame = engine::Engine::current().find("select")) frame->setActive(false);
     } else {
         MyLib::MyMethod::setOffTag("ItemSelect");
@@ -230,7 +242,7 @@ void ChapterBase::makeCombined(const Recipe& recipe, const std::string& closeUpI
     stage::GameManager* gm = gameManager.get();
     if (gm != nullptr) {
         gm->bZmItemShown = false;
-        if (chapter_ >= 2) gm->bItemSelected = false;
+        if (rules_.combineEndsSelection) gm->bItemSelected = false;
     }
     if (recipe.givenLikeAPickup) {
         ctrlGetItem({result});
@@ -257,7 +269,7 @@ void ChapterBase::setItemAction(const Args& args) {
 void ChapterBase::setFooterBtnOn() {
     stage::GameManager* gm = gameManager.get();
     if (gm == nullptr) return;
-    if (chapter_ <= 1) {
+    if (rules_.plainFooter) {
         setShown(gm->footerBtns, !isEventPlay);
     } else if (isEventPlay) {
         setShown(gm->footerBtns, false);

@@ -55,6 +55,22 @@ private:
     std::unordered_map<std::string, Case> cases_;
 };
 
+// Which of the frame's rules a script follows; the chapters took them on one
+// by one, and a later script (the true ending's) follows all of them.
+struct FrameRules {
+    bool plainFooter;           // the footer follows the event flag alone
+    bool masksTalks;            // the talk mask goes with the talk
+    bool keepsMarkedStill;      // a still marked to stay outlives its talk
+    bool tapsWaitForTalk;       // taps during a typed talk are dropped
+    bool frameBySelectObject;   // the item selection is marked by one "select" object
+    bool combineEndsSelection;  // a combine clears the pending selection
+
+    static FrameRules ofChapter(int chapter);
+    static FrameRules ofLaterScript() { return ofChapter(lastChapter); }
+
+    static constexpr int lastChapter = 7;
+};
+
 // The frame every chapter script shares: the start and the title card, the end
 // of a talk with its tidy-up, taps, item talks, combining, item use, the footer
 // and mask rules, the hidden archive piece, game over and scares. A chapter
@@ -65,6 +81,8 @@ public:
     static constexpr float titleCardSeconds = 3.0f;
 
     ChapterBase(int chapter, std::span<const ChapterSound> sounds, int firstView);
+    // A script that is no chapter: no title card; it starts itself.
+    ChapterBase(FrameRules rules, std::span<const ChapterSound> sounds, int firstView);
 
     int chapter() const { return chapter_; }
 
@@ -162,6 +180,7 @@ private:
     void makeCombined(const Recipe& recipe, const std::string& closeUpItem);
 
     int chapter_;
+    FrameRules rules_;
     bool tapEndedHere_ = false;
     std::span<const ChapterSound> sounds_;
     int firstView_;

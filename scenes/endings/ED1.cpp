@@ -4,11 +4,16 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr EndingSound sounds[] = {{"bgm_bad", SoundKind::BGM, true}};
+constexpr EndingPlan plan{20, sounds, 1, EndingClose::Blood, "", false, {}};
+
+}  // namespace
+
 NC_METHODS(ED1)
 NC_REGISTER_COMPONENT(ED1)
 
-void ED1::StartStg() {
-    setEDCsvData();
-}
+ED1::ED1() : EndingBase(plan) {}
 
 }  // namespace scenes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 1; for now it only loads its talk table.
-class ED1 : public stage::StgBase {
-    NC_COMPONENT(ED1, stage::StgBase)
+// Ending 1: Yūko is caught in the master's hall.
+class ED1 : public EndingBase {
+    NC_COMPONENT(ED1, EndingBase)
 public:
-    void StartStg() override;
+    ED1();
 };
 
 }  // namespace scenes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 2; for now it only loads its talk table.
-class ED2 : public stage::StgBase {
-    NC_COMPONENT(ED2, stage::StgBase)
+// Ending 2: the backlit figure is the master.
+class ED2 : public EndingBase {
+    NC_COMPONENT(ED2, EndingBase)
 public:
-    void StartStg() override;
+    ED2();
 };
 
 }  // namespace scenes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 3; for now it only loads its talk table.
-class ED3 : public stage::StgBase {
-    NC_COMPONENT(ED3, stage::StgBase)
+// Ending 3: Yūko and the heroine take the boat out into the dawn.
+class ED3 : public EndingBase {
+    NC_COMPONENT(ED3, EndingBase)
 public:
-    void StartStg() override;
+    ED3();
 };
 
 }  // namespace scenes

@@ -4,11 +4,20 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr EndingSound sounds[] = {
+    {"bgm_bad", SoundKind::BGM, true},
+    {"boat", SoundKind::SE, true, true},
+    {"machinegun", SoundKind::SE, false},
+};
+constexpr EndingPlan plan{17, sounds, 2, EndingClose::StopBoatThenBlack, "", false, {}};
+
+}  // namespace
+
 NC_METHODS(ED4)
 NC_REGISTER_COMPONENT(ED4)
 
-void ED4::StartStg() {
-    setEDCsvData();
-}
+ED4::ED4() : EndingBase(plan) {}
 
 }  // namespace scenes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 4; for now it only loads its talk table.
-class ED4 : public stage::StgBase {
-    NC_COMPONENT(ED4, stage::StgBase)
+// Ending 4: the boat is shot up in the canal.
+class ED4 : public EndingBase {
+    NC_COMPONENT(ED4, EndingBase)
 public:
-    void StartStg() override;
+    ED4();
 };
 
 }  // namespace scenes

@@ -4,11 +4,20 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr EndingSound sounds[] = {
+    {"bgm_bad", SoundKind::BGM, true},
+    {"boat", SoundKind::SE, false},
+    {"machinegun", SoundKind::SE, false},
+};
+constexpr EndingPlan plan{17, sounds, 2, EndingClose::BlackLogo, "", false, {}};
+
+}  // namespace
+
 NC_METHODS(ED5)
 NC_REGISTER_COMPONENT(ED5)
 
-void ED5::StartStg() {
-    setEDCsvData();
-}
+ED5::ED5() : EndingBase(plan) {}
 
 }  // namespace scenes

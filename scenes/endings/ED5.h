@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 5; for now it only loads its talk table.
-class ED5 : public stage::StgBase {
-    NC_COMPONENT(ED5, stage::StgBase)
+// Ending 5: the drifting boat does not get clear.
+class ED5 : public EndingBase {
+    NC_COMPONENT(ED5, EndingBase)
 public:
-    void StartStg() override;
+    ED5();
 };
 
 }  // namespace scenes

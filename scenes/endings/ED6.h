@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 6; for now it only loads its talk table.
-class ED6 : public stage::StgBase {
-    NC_COMPONENT(ED6, stage::StgBase)
+// Ending 6: Natsumi sends the boat off empty and they swim out.
+class ED6 : public EndingBase {
+    NC_COMPONENT(ED6, EndingBase)
 public:
-    void StartStg() override;
+    ED6();
 };
 
 }  // namespace scenes

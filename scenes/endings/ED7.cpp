@@ -4,11 +4,24 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr EndingSound sounds[] = {
+    {"bgm_bad", SoundKind::BGM, true},
+    {"bgm_another", SoundKind::BGM, true},
+    {"boat", SoundKind::SE, false},
+    {"dobon", SoundKind::SE, false},
+    {"stone", SoundKind::SE, false},
+    {"machinegun", SoundKind::SE, false},
+    {"rifle", SoundKind::SE, false},
+};
+constexpr EndingPlan plan{17, sounds, 2, EndingClose::RifleThenBlack, "", true, {}};
+
+}  // namespace
+
 NC_METHODS(ED7)
 NC_REGISTER_COMPONENT(ED7)
 
-void ED7::StartStg() {
-    setEDCsvData();
-}
+ED7::ED7() : EndingBase(plan) {}
 
 }  // namespace scenes

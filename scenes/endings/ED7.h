@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 7; for now it only loads its talk table.
-class ED7 : public stage::StgBase {
-    NC_COMPONENT(ED7, stage::StgBase)
+// Ending 7: a rifle shot at the last step.
+class ED7 : public EndingBase {
+    NC_COMPONENT(ED7, EndingBase)
 public:
-    void StartStg() override;
+    ED7();
 };
 
 }  // namespace scenes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 8; for now it only loads its talk table.
-class ED8 : public stage::StgBase {
-    NC_COMPONENT(ED8, stage::StgBase)
+// Ending 8: a pistol in the dark beside the landing.
+class ED8 : public EndingBase {
+    NC_COMPONENT(ED8, EndingBase)
 public:
-    void StartStg() override;
+    ED8();
 };
 
 }  // namespace scenes

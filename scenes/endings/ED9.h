@@ -1,14 +1,17 @@
 #pragma once
 
-#include "stage/StgBase.h"
+#include "scenes/endings/EndingBase.h"
 
 namespace scenes {
 
-// Ending 9; for now it only loads its talk table.
-class ED9 : public stage::StgBase {
-    NC_COMPONENT(ED9, stage::StgBase)
+// Ending 9: Cattleya leads the way back past the empty lair and out.
+class ED9 : public EndingBase {
+    NC_COMPONENT(ED9, EndingBase)
 public:
-    void StartStg() override;
+    ED9();
+    // The way back passes the lair with its beast gone and her cell left behind.
+    void setObjOpteBg5() override;
+    void setObjOpteBg16() override;
 };
 
 }  // namespace scenes

@@ -16,6 +16,8 @@
 // way a player does: taps on named objects and the clock.
 class ChapterPlayTest : public MenuSceneTest {
 protected:
+    explicit ChapterPlayTest(std::string prefsFile = {}) : MenuSceneTest(std::move(prefsFile)) {}
+
     // From the start-up scene to the title with its buttons up, then "StartBtn".
     void startFromTitle() {
         launch();
