@@ -73,7 +73,8 @@ class KillTest : public testing::TestWithParam<int> {};
 TEST_P(KillTest, NeverLeavesAnUnreadableStoreNorLowersTheClearedChapter) {
     GameRun run("kill-" + std::to_string(GetParam()));
     std::mt19937 random(static_cast<unsigned>(GetParam()));
-    std::uniform_real_distribution<double> moment(0.0, walkthroughSeconds(run));
+    // Past the measured length too, so that some runs finish whatever the machine's load.
+    std::uniform_real_distribution<double> moment(0.0, 1.5 * walkthroughSeconds(run));
     const fs::path store = run.file("prefs.json");
     int highest = 0, raised = 0;
     for (int trial = 0; trial < trialsPerChain; ++trial) {
