@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "ads/AdsManager.h"
 #include "core/PPManager.h"
 #include "engine/script/Send.h"
@@ -300,11 +298,9 @@ struct GameRun {
 
 // Plays a script with the game binary from the start-up scene, on a store of its own.
 GameRun playGame(const std::string& networkOption, const std::string& script) {
-    // The process id keeps test runs of other build trees from sharing these files.
-    const std::string stem =
-        testing::TempDir() + "nightcell-menus-" + std::to_string(::getpid()) + "-" + networkOption.substr(2);
-    const std::string scriptFile = stem + ".play";
-    const std::string prefsFile = stem + ".json";
+    const std::string dir = testing::TempDir();
+    const std::string scriptFile = dir + "nightcell-menus-" + networkOption.substr(2) + ".play";
+    const std::string prefsFile = dir + "nightcell-menus-" + networkOption.substr(2) + ".json";
     std::ofstream(scriptFile) << script;
     std::filesystem::remove(prefsFile);
     const std::string command = std::string(NIGHTCELL_BINARY) + " --headless " + networkOption + " --assets " +
