@@ -82,6 +82,8 @@ SOUNDS = {
     # chapter 4 (its cells play the prisoners' themes above)
     "dota": (0.5, "noise", (7.0, 41)),
     "futa": (0.45, "sweep", (260.0, 160.0)),
+    # chapter 5
+    "chain2": (1.2, "noise", (2.5, 43)),
 }
 
 

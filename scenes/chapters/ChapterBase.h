@@ -113,6 +113,9 @@ protected:
     virtual int scareTalk() const { return 0; }
     // The talk that turns the player back from view 5; 0: view 5 is no trap.
     virtual int trapTalk() const { return 0; }
+    // Whether the open panel offers the answer `talk`; an answer it does not
+    // offer starts nothing and leaves the panel as it is.
+    virtual bool takesAnswer(int) const { return true; }
     // The answers of the open panel that fade out while the answer `talk` is
     // given, and how long the panel stays for it.
     virtual std::vector<std::string> answersFadedFor(int) const { return {}; }

@@ -129,7 +129,7 @@ Routine ChapterBase::scYarisugosu() {
 
 Routine ChapterBase::clickAns(Args args) {
     const auto talk = engine::parseInt(argAt(args, 0));
-    if (!talk) co_return;
+    if (!talk || !takesAnswer(*talk)) co_return;
     stage::support::playSound("button");
     if (stage::GameManager* gm = gameManager.get()) setShown(gm->touchGuard, true);
     for (const std::string& answer : answersFadedFor(*talk)) {
