@@ -84,6 +84,16 @@ SOUNDS = {
     "futa": (0.45, "sweep", (260.0, 160.0)),
     # chapter 5
     "chain2": (1.2, "noise", (2.5, 43)),
+    # chapter 7
+    "kick": (0.3, "noise", (11.0, 47)),
+    "biribiri": (1.5, "noise", (0.5, 53)),
+    "spotlight": (0.8, "sweep", (1800.0, 1200.0)),
+    "down": (0.7, "noise", (4.0, 59)),
+    "stone": (0.6, "noise", (6.0, 61)),
+    "boat": (2.0, "drone", ((55.0, 82.4), 6.0)),
+    "boat2": (2.0, "drone", ((61.7, 92.5), 8.0)),
+    "water": (2.0, "noise", (0.8, 67)),
+    "nankin": (0.4, "chime", ((1174.7, 880.0), 0.2)),
 }
 
 
