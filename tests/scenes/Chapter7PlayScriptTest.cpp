@@ -39,7 +39,10 @@ TEST_P(Chapter7PlayScript, TitleToTheChosenEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Chapter7PlayScript,
-                         testing::Values(EndingScript{"chapter7_route1.play", "", 3}),
+                         testing::Values(EndingScript{"chapter7_route1.play", "", 3},
+                                         EndingScript{"chapter7_route2.play", R"(, "NatukiED": 1)", 3},
+                                         EndingScript{"chapter7_route3.play", "", 3},
+                                         EndingScript{"chapter7_key.play", R"(, "EDSecondKaihouShow": 1)", 3}),
                          [](const auto& info) {
                              std::string name(info.param.script);
                              return name.substr(name.find('_') + 1, name.find('.') - name.find('_') - 1);
