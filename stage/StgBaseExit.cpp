@@ -136,8 +136,6 @@ Routine StgBase::scGoToEnding(int n) {
     if (GameManager* manager = gameManager.get()) setShown(manager->touchGuard, true);
     setBottomObj("Common/FadeOut");
     prefs().setString(SaveKeys::ClearEndingNum, setStatusChage(prefs().getString(SaveKeys::ClearEndingNum), n));
-    // The mark must outlive a kill during the fade.
-    prefs().save();
     co_await engine::waitSeconds(exitFadeSeconds);
     hideBannerFrame(*this);
     if (AppManager* app = AppManager::instance()) {
