@@ -84,6 +84,9 @@ SOUNDS = {
     "futa": (0.45, "sweep", (260.0, 160.0)),
     # chapter 5
     "chain2": (1.2, "noise", (2.5, 43)),
+    # chapter 6
+    "buchi": (0.3, "noise", (20.0, 43)),
+    "yuka": (0.5, "sweep", (200.0, 120.0)),
     # chapter 7
     "kick": (0.3, "noise", (11.0, 47)),
     "biribiri": (1.5, "noise", (0.5, 53)),

@@ -339,6 +339,21 @@ void ChapterBase::showViewChild(const std::string& path, bool shown) const {
     if (engine::GameObject* child = viewChild(path)) child->setActive(shown);
 }
 
+void ChapterBase::showZoomChild(const std::string& path, bool shown) const {
+    if (!bgZoomObj) return;
+    if (engine::GameObject* child = bgZoomObj->findChild(path)) child->setActive(shown);
+}
+
+void ChapterBase::toggleLid(int lid, bool& open) {
+    stage::support::playSound("futa");
+    const std::string name = "futa" + std::to_string(lid);
+    open = !open;
+    if (engine::GameObject* cover = viewChild("syoukaykuro/" + name)) {
+        if (auto* sprite = cover->getComponent<engine::Sprite>())
+            sprite->setSpriteName("bg13_" + name + (open ? "_2" : "_1"));
+    }
+}
+
 void ChapterBase::showPickupsNeverGot(std::initializer_list<int> items) const {
     for (int item : items) {
         if (item >= 1 && item <= highestItem && !isGetItem[static_cast<std::size_t>(item)])

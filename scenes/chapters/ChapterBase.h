@@ -145,6 +145,9 @@ protected:
     void endTapHere() { tapEndedHere_ = true; }
     engine::GameObject* viewChild(const std::string& path) const;
     void showViewChild(const std::string& path, bool shown) const;
+    void showZoomChild(const std::string& path, bool shown) const;
+    // A lid of the incinerator in view 13 swings open or shut ("futa1", "futa2").
+    void toggleLid(int lid, bool& open);
     // Shows the view's pickups ("pick_item<N>") of the listed items never got.
     void showPickupsNeverGot(std::initializer_list<int> items) const;
     // Shows the view's hidden archive piece while the player may still take it.

@@ -171,11 +171,6 @@ void Stg4::tapMirror() {
     showZoomChild("jibun", false);
 }
 
-void Stg4::showZoomChild(const std::string& path, bool shown) const {
-    if (!bgZoomObj) return;
-    if (engine::GameObject* child = bgZoomObj->findChild(path)) child->setActive(shown);
-}
-
 // Meeting a prisoner for the first time opens more of the corridor.
 void Stg4::tapCell14() {
     if (metYuko()) {
@@ -210,16 +205,6 @@ void Stg4::tapLid1() {
 
 void Stg4::tapLid2() {
     toggleLid(2, lid2Open());
-}
-
-void Stg4::toggleLid(int lid, bool& open) {
-    stage::support::playSound("futa");
-    const std::string name = "futa" + std::to_string(lid);
-    open = !open;
-    if (engine::GameObject* cover = viewChild("syoukaykuro/" + name)) {
-        if (auto* sprite = cover->getComponent<engine::Sprite>())
-            sprite->setSpriteName("bg13_" + name + (open ? "_2" : "_1"));
-    }
 }
 
 // ---- Ends of talks. ----

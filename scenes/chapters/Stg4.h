@@ -52,7 +52,6 @@ private:
     void delayTalk(int talk);
     // Where the previous and next footer buttons lead from the current view.
     std::optional<std::pair<const char*, const char*>> footerTargets();
-    void showZoomChild(const std::string& path, bool shown) const;
 
     // Taps.
     void tapBarrel() { tapTalk(1); }
@@ -89,8 +88,6 @@ private:
     void toCell14() { fadeMoveView({"14"}); }
     void toCell15() { fadeMoveView({"15"}); }
     void toCell16() { fadeMoveView({"16"}); }
-
-    void toggleLid(int lid, bool& open);
 
     void leaveChapter();
 };

@@ -249,10 +249,8 @@ void Stg7::tapMirror() {
 
 // Lid 1 hides archive piece 6: it shows in front of the lifted lid while it may still be taken.
 void Stg7::tapLid1() {
-    setSE("futa");
     bool& open = lidOpen(1);
-    open = !open;
-    setViewSprite("syoukaykuro/futa1", open ? "bg13_futa1_2" : "bg13_futa1_1");
+    toggleLid(1, open);
     engine::GameObject* piece = viewChild("kakusiItem");
     if (piece == nullptr) return;
     if (open) showHiddenArchivePiece(archivePieceBehindLid1);
@@ -262,10 +260,7 @@ void Stg7::tapLid1() {
 }
 
 void Stg7::tapLid2() {
-    setSE("futa");
-    bool& open = lidOpen(2);
-    open = !open;
-    setViewSprite("syoukaykuro/futa2", open ? "bg13_futa2_2" : "bg13_futa2_1");
+    toggleLid(2, lidOpen(2));
 }
 
 void Stg7::tapLid3() {
@@ -273,10 +268,8 @@ void Stg7::tapLid3() {
         tapTalk(28);
         return;
     }
-    setSE("futa");
     bool& open = lidOpen(3);
-    open = !open;
-    setViewSprite("syoukaykuro/futa3", open ? "bg13_futa3_2" : "bg13_futa3_1");
+    toggleLid(3, open);
     if (open && !isGetItem[19]) showViewChild("syoukaykuro/supana", true);
 }
 

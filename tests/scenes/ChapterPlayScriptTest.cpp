@@ -36,7 +36,8 @@ TEST_P(ChapterPlayScript, TitleToTheResultOfTheChapter) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterPlayScript,
                          testing::Values(ChapterScript{2, "chapter2.play"}, ChapterScript{3, "chapter3.play"},
-                                         ChapterScript{4, "chapter4.play"}, ChapterScript{5, "chapter5.play"}),
+                                         ChapterScript{4, "chapter4.play"}, ChapterScript{5, "chapter5.play"},
+                                         ChapterScript{6, "chapter6.play"}),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
 
 }  // namespace
