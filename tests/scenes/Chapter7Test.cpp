@@ -7,6 +7,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/chapters/Stg7.h"
+#include "stage/StageSupport.h"
 #include "tests/scenes/ChapterPlayTest.h"
 
 namespace {
@@ -330,6 +331,71 @@ TEST_F(Chapter7Test, LidOneShowsThePieceWhileItMayStillBeTaken) {
     prefs().setString("ArchiveItem", "000001");
     tap("bg13futa1");
     EXPECT_FALSE(shown("kakusiItem")) << "a piece already kept";
+}
+
+// The guard on the stairs and the backlit figure come and go on their lines.
+TEST_F(Chapter7Test, RouteTalksStageTheGuardTheShockAndTheFigureOnTheirLines) {
+    reachChapterSeven();
+    goToCell(routes[0]);
+    askAtTheCell(14);
+    tap("Question1-4(Clone)/Ans1");
+    readTalk(31);
+    readUpToLine(32, 8);
+    EXPECT_EQ(stage()->viewNum, 3);
+    EXPECT_TRUE(shown("kansyu"));
+    readUpToLine(32, 9);
+    EXPECT_FALSE(shown("kansyu"));
+    EXPECT_FALSE(shown("Bg03tobira"));
+    readTalk(32);
+    readTalk(33);
+    EXPECT_TRUE(shown("jyaguti"));
+    EXPECT_TRUE(shown("mizutamari"));
+    readUpToLine(34, 2);
+    EXPECT_TRUE(shown("kuwagatabiribiri"));
+    readUpToLine(34, 3);
+    EXPECT_FALSE(shown("kuwagatabiribiri"));
+    EXPECT_FALSE(audio().isPlaySound("biribiri"));
+    readTalk(34);
+    readTalk(35);
+    ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(6); }, 5.0));
+    EXPECT_FALSE(shown("toBg03")) << "no way back once the door stands open";
+    tap("Bg06tobira");
+    readTalk(36);
+    readTalk(37);
+    readUpToLine(38, 1);
+    ASSERT_TRUE(engine().find("gyakkou(Clone)"));
+    EXPECT_FALSE(shown("gyakkou(Clone)/gyakkou_4"));
+    readUpToLine(38, 14);
+    EXPECT_TRUE(shown("gyakkou(Clone)/gyakkou_4"));
+}
+
+// Nothing records the arrival: every faded arrival beyond the door tells it again.
+TEST_F(Chapter7Test, EveryArrivalBeyondTheDoorTellsTheMarkedRoutesTalk) {
+    reachChapterSeven();
+    chapter().stageFlg[2] = true;
+    for (int arrival = 0; arrival < 2; ++arrival) {
+        SCOPED_TRACE(arrival);
+        chapter().fadeMoveView({"18"});
+        for (int talk : {44, 45, 46}) readTalk(talk);
+        ASSERT_TRUE(engine().find("Question1-6(Clone)"));
+        stage::support::destroyObject(chapter().questionObj);
+        chapter().fadeMoveView({"6"});
+        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(6); }, 4.0));
+    }
+}
+
+TEST_F(Chapter7Test, LairTurnsHerBackAndTheBeastAndTheGaugeHaveTheirTalks) {
+    reachChapterSeven();
+    chapter().viewNum = 3;
+    chapter().setObjBg();
+    chapter().fadeMoveView({"5"});
+    readTalk(15);
+    ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(3); }, 5.0));
+
+    chapter().scOdokasiGimikOpt();
+    EXPECT_TRUE(waitForTalk(59, 1.0));
+    chapter().setGameOverTalk();
+    EXPECT_TRUE(waitForTalk(58, 1.0));
 }
 
 }  // namespace
