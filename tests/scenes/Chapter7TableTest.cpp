@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +49,31 @@ TEST(Chapter7Table, ChainsTheRouteTalksByFadeAndNoOtherTalk) {
         }
         EXPECT_EQ(grid.cell(last, fadeColumn), "1") << "talk " << number << " chains into " << number + 1;
         EXPECT_EQ(grid.cell(last, viewColumn), chain->second) << "talk " << number;
+    }
+}
+
+std::size_t characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (const unsigned char byte : utf8) count += (byte & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// The window holds three lines of eighteen full-width characters.
+TEST(Chapter7Table, EveryLineFitsTheWindow) {
+    constexpr std::size_t windowLines = 3;
+    constexpr std::size_t lineWidth = 18;
+    for (const auto& [number, block] : chapterSevenTalks()) {
+        const MyLib::MyCSV::Grid grid = MyLib::MyCSV::SplitCsvGrid(block);
+        for (std::size_t line = 0; line < grid.rows(); ++line) {
+            const std::string& text = grid.cell(line, 0);
+            std::size_t rows = 0;
+            for (std::size_t start = 0; start <= text.size(); ++rows) {
+                const std::size_t end = std::min(text.find('@', start), text.size());
+                EXPECT_LE(characters(text.substr(start, end - start)), lineWidth) << "talk " << number << ": " << text;
+                start = end + 1;
+            }
+            EXPECT_LE(rows, windowLines) << "talk " << number << ": " << text;
+        }
     }
 }
 
