@@ -99,6 +99,13 @@ protected:
         ASSERT_TRUE(driver().advanceUntil([&] { return shown(std::string(route.panel) + "/Ans1"); }, 3.0));
     }
 
+    // What a tap at the object's place reaches first.
+    std::string reachedAt(const std::string& name) {
+        const auto* collider = engine().find(name)->getComponent<engine::BoxCollider>();
+        const engine::GameObject* hit = engine::topColliderAt(engine(), engine::colliderRect(*collider)->center());
+        return hit ? hit->name() : "nothing";
+    }
+
     std::string spriteOf(const std::string& name) {
         return engine().findIncludingInactive(name)->getComponent<engine::Sprite>()->spriteName;
     }
@@ -180,6 +187,7 @@ TEST_F(Chapter7Test, ThirdAnswerOnlyWithThePrisonersPieces) {
             chapter().setEndTalkOption({std::to_string(lastTalk), "", "", std::to_string(lastTalk + 1), ""});
             ASSERT_TRUE(shown(std::string(route.panel) + "/Ans2"));
             EXPECT_EQ(shown(std::string(route.panel) + "/Ans3"), unlocked == 1);
+            EXPECT_EQ(reachedAt("bed"), "QuestionBack") << "the room waits behind the last question";
         }
     }
     EXPECT_TRUE(shown("gyakkou(Clone)/gyakkou_4")) << "the backlit figure stays under route 1's question";
@@ -246,6 +254,7 @@ TEST_F(Chapter7Test, CellQuestionMarksOneRouteAndItsCancelClearsThem) {
     goToCell(routes[0]);
     askAtTheCell(14);
     EXPECT_TRUE(chapter().routeMarked(1));
+    EXPECT_EQ(reachedAt("toBg09"), "QuestionBack") << "the room waits behind the question";
     chapter().viewNum = 15;
     chapter().setBgCollider({"bg15"});
     std::size_t panels = 0;
@@ -396,6 +405,19 @@ TEST_F(Chapter7Test, LairTurnsHerBackAndTheBeastAndTheGaugeHaveTheirTalks) {
     EXPECT_TRUE(waitForTalk(59, 1.0));
     chapter().setGameOverTalk();
     EXPECT_TRUE(waitForTalk(58, 1.0));
+}
+
+TEST_F(Chapter7Test, RestInTheCellLetsTheGuardPassAndEmptiesTheGauge) {
+    reachChapterSeven();
+    moveBy("FooterBtnA", 2);
+    ASSERT_TRUE(shown("UI/RestBtn"));
+    tap("UI/RestBtn");
+    driver().advance(1.5);
+    EXPECT_TRUE(shown("kansyu"));
+    driver().advance(4.0);
+    EXPECT_FALSE(shown("kansyu"));
+    EXPECT_TRUE(stage()->isYarisugosu);
+    EXPECT_TRUE(driver().advanceUntil([&] { return !shown("TouchGuard"); }, 8.0)) << "taps come back after the gauge";
 }
 
 }  // namespace
