@@ -1,6 +1,5 @@
 #include "scenes/chapters/Stg7.h"
 
-#include <algorithm>
 #include <map>
 
 #include "core/AudioManager.h"
@@ -312,18 +311,13 @@ const Recipe* Stg7::recipeFor(const std::string& itemId) const {
 
 bool Stg7::runEndCase(const std::string& talk) {
     static const CaseTable<Stg7> cases{
-        {"32", &Stg7::endTrapOfGuard},   {"40", &Stg7::endTrapOfGuard},   {"48", &Stg7::endTrapOfGuard},
+        {"32", &Stg7::guardIsGone},   {"40", &Stg7::guardIsGone},   {"48", &Stg7::guardIsGone},
         {"33", &Stg7::endSpoutTalk34},   {"41", &Stg7::endSpoutTalk42},   {"49", &Stg7::endSpoutTalk50},
         {"35", &Stg7::runToTheIronDoor}, {"43", &Stg7::runToTheIronDoor}, {"51", &Stg7::runToTheIronDoor},
         {"38", &Stg7::endRoute1},        {"46", &Stg7::endRoute2},        {"54", &Stg7::startBoat},
         {"55", &Stg7::endRoute3},        {"57", &Stg7::endSpannerTalk},   {"62", &Stg7::showKatoreaAgain},
     };
     return cases.run(*this, talk);
-}
-
-void Stg7::endTrapOfGuard() {
-    showViewChild("kansyu", false);
-    showViewChild("Bg03tobira", false);
 }
 
 // No scare on the run to the door.

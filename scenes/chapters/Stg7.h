@@ -101,10 +101,8 @@ private:
     void tapPipes() { tapTalk(3); }
     void tapSpanner();
     void tapPadlock();
-    void tapNothing() {}
 
     // Ends of talks.
-    void endTrapOfGuard();
     void endSpoutTalk34() { startEvent(scWaterAttack(34)); }
     void endSpoutTalk42() { startEvent(scWaterAttack(42)); }
     void endSpoutTalk50() { startEvent(scWaterAttack(50)); }
