@@ -87,27 +87,30 @@ SOUNDS = {
     # chapter 6
     "buchi": (0.3, "noise", (20.0, 43)),
     "yuka": (0.5, "sweep", (200.0, 120.0)),
+    # chapter 7 (its sounds the endings share too)
+    "kick": (0.3, "noise", (11.0, 47)),
+    "biribiri": (1.5, "noise", (0.5, 53)),
+    "spotlight": (0.8, "sweep", (1800.0, 1200.0)),
+    "down": (0.7, "noise", (4.0, 59)),
+    "stone": (0.6, "noise", (6.0, 61)),
+    "boat": (2.0, "drone", ((55.0, 82.4), 6.0)),
+    "boat2": (2.0, "drone", ((61.7, 92.5), 8.0)),
+    "water": (2.0, "noise", (0.8, 67)),
+    "nankin": (0.4, "chime", ((1174.7, 880.0), 0.2)),
     # endings
     "bgm_bad": (8.0, "drone", ((110.0, 116.5, 155.6), 0.4)),
     "bgm_another": (8.0, "drone", ((164.8, 207.7, 246.9), 0.1)),
-    "boat": (3.0, "drone", ((55.0, 82.4), 6.0)),
     "machinegun": (1.5, "noise", (3.0, 21)),
     "dobon": (0.8, "noise", (5.0, 23)),
-    "stone": (0.3, "noise", (16.0, 25)),
     "rifle": (0.9, "noise", (5.0, 27)),
     "gun": (0.6, "noise", (8.0, 29)),
     # true ending
     "bgm_chara4": (8.0, "drone", ((138.6, 174.6, 207.7), 0.2)),
     "bgm_kanasii": (8.0, "drone", ((110.0, 130.8, 164.8), 0.05)),
-    "nankin": (0.4, "tone", (660.0, 12.0)),
-    "down": (1.0, "sweep", (200.0, 60.0)),
-    "kick": (0.3, "noise", (12.0, 31)),
-    "biribiri": (2.5, "noise", (1.0, 33)),
     "bachun": (0.3, "noise", (14.0, 35)),
     "gun2": (0.5, "noise", (9.0, 37)),
     "goton": (0.6, "noise", (7.0, 39)),
     "gogogo": (2.5, "drone", ((41.2, 43.7), 3.0)),
-    "water": (3.0, "noise", (0.5, 41)),
 }
 
 

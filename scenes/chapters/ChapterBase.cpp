@@ -120,6 +120,7 @@ Routine ChapterBase::scShowTitle(float seconds, std::string chapterText) {
         setBGM("bgm_main");
         setShown(gm->bannerFrame, true);
         setShown(gm->stageStartObj, true);
+        titleCardEndsOpt();
         if (chapter_ >= 2) setItemBox();
         if (!liftGuardEarly) setShown(gm->touchGuard, false);
     }

@@ -124,6 +124,8 @@ public:
 protected:
     // Chapter-specific additions to the start (items held, scare odds, music).
     virtual void prepareStart() {}
+    // The card's last step, right after the stage's start objects are shown.
+    virtual void titleCardEndsOpt() {}
     // The talk the title card leads into.
     virtual int firstTalk() const { return 1; }
     // The game-over talk G and the scare talk S (S + 1 ends the scare); 0: none.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/BtnMng.h"
 #include "engine/platform/NumberText.h"
@@ -16,6 +17,7 @@
 // way a player does: taps on named objects and the clock.
 class ChapterPlayTest : public MenuSceneTest {
 protected:
+    // An empty file keeps the store in memory.
     explicit ChapterPlayTest(std::string prefsFile = {}) : MenuSceneTest(std::move(prefsFile)) {}
 
     // From the start-up scene to the title with its buttons up, then "StartBtn".

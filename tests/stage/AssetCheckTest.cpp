@@ -56,8 +56,8 @@ TEST(AssetCheck, ReportsWhatScenesTemplatesAndTalkTablesGetWrong) {
 TEST(AssetCheck, ListsPerViewTheScriptsThatNameEachChild) {
     const testing_support::ProgramRun run = runAssetCheck(NIGHTCELL_SOURCE_ASSETS, "--names");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    expectLines(run, {"Bg/Bg01 tetugousi: Stg1 Stg2 Stg3 Stg4 Stg5 Stg6\n", "Bg/Bg02 gokan/item5: Stg2\n",
-                      "Bg/Bg02 toBg04: ED10 Stg3 Stg4 Stg5 Stg6\n"});
+    expectLines(run, {"Bg/Bg01 tetugousi: Stg1 Stg2 Stg3 Stg4 Stg5 Stg6 Stg7\n", "Bg/Bg02 gokan/item5: Stg2\n",
+                      "Bg/Bg02 toBg04: ED10 Stg3 Stg4 Stg5 Stg6 Stg7\n"});
 }
 
 TEST(AssetCheck, ReportsViewsScriptsAndOverlappingButtonsThatDisagree) {

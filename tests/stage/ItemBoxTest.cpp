@@ -209,6 +209,7 @@ TEST_F(ItemBoxTest, TheKeyIconToggles) {
     const auto keySprite = [this] {
         return engine().find("UI/KeyIcon")->getComponent<engine::Sprite>()->spriteName;
     };
+    engine().findIncludingInactive("UI/KeyIcon")->setActive(true);
     tap("UI/KeyIcon");
     EXPECT_TRUE(stage()->isKeyOn);
     EXPECT_EQ(keySprite(), "key2");

@@ -74,6 +74,7 @@ TEST_F(ViewTest, ViewsOutsideTheTableKeepTheFooterBindings) {
 
 TEST_F(ViewTest, TheGuardSwallowsTapsWhileAMoveRuns) {
     playChapterOneOn(1);
+    engine().findIncludingInactive("UI/KeyIcon")->setActive(true);
     tap("UI/FooterBtns/FooterBtnB");
     ASSERT_TRUE(shown("TouchGuard"));
     EXPECT_FALSE(shown("UI/FooterBtns"));
