@@ -79,7 +79,7 @@ TEST_P(KillTest, NeverLeavesAnUnreadableStoreNorLowersTheClearedChapter) {
     int highest = 0, raised = 0;
     for (int trial = 0; trial < trialsPerChain; ++trial) {
         if (highest >= 2) {
-            // Nothing past chapter 2 plays yet: a new store starts the road again.
+            // The kills cover the road up to chapter 2; then a new store starts it again.
             fs::remove(store);
             highest = 0;
         }
