@@ -24,7 +24,6 @@ constexpr int lastProfile = 4;
 constexpr std::string_view firstStatus = "first";
 constexpr std::string_view thirdEndingStatus = "AnotherEndComp";
 constexpr std::string_view secondLockPicture = "gallery_button4_rock2";
-constexpr float galleryMusicFadeSeconds = 2.0f;
 
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
@@ -232,12 +231,7 @@ engine::Routine GalleryManager::scGoToGojitu() {
 
 void GalleryManager::startScene(const engine::Args& args) {
     const std::string& sceneName = ArgReader(args).text(0);
-    if (bMoveSceneFlg || sceneName.empty()) return;
-    bMoveSceneFlg = true;
-    MenuScreen::setShown(goAllNonActive, true);
-    MenuScreen::play("button");
-    if (sceneName == "Title") MenuScreen::fadeOut("bgm_gallery", galleryMusicFadeSeconds);
-    startRoutine(scFadeIn(sceneName));
+    if (MenuScreen::startLeavingGallery(bMoveSceneFlg, goAllNonActive, sceneName)) startRoutine(scFadeIn(sceneName));
 }
 
 engine::Routine GalleryManager::scFadeIn(std::string sceneName) {
