@@ -84,18 +84,22 @@ protected:
         moveBy("FooterBtnB", 3);
         passThrough("toBg05", 5);
     }
-    void reachTheKeyReturned() {
-        reachChapterSix();
-        takeWickAndWater();
-        makeWetWick();
-        passTheGuard();
-        takeTheKey();
+    // The cells opened with the key and the key hung back on its nail.
+    void openTheCellsAndReturnTheKey() {
         downToTheCorridor();
         openAllCells();
         backToTheLair();
         select(15);
         tap("buki");
         readTalk(50);
+    }
+    void reachTheKeyReturned() {
+        reachChapterSix();
+        takeWickAndWater();
+        makeWetWick();
+        passTheGuard();
+        takeTheKey();
+        openTheCellsAndReturnTheKey();
     }
     void homeForTheSaw() {
         passThrough("toBg03", 3);
@@ -134,12 +138,7 @@ TEST_F(Chapter6Test, WholeWalkthroughEndsInTheResult) {
     EXPECT_TRUE(shown("toBg04")) << "made in view 2, the way opens at once";
     passTheGuard();
     takeTheKey();
-    downToTheCorridor();
-    openAllCells();
-    backToTheLair();
-    select(15);
-    tap("buki");
-    readTalk(50);
+    openTheCellsAndReturnTheKey();
     EXPECT_FALSE(holds("item15"));
     EXPECT_TRUE(shown("Bg05(Clone)/buki/key")) << "back on its nail";
     homeForTheSaw();
