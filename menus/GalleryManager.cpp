@@ -27,6 +27,11 @@ constexpr std::string_view secondLockPicture = "gallery_button4_rock2";
 
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
+void goIntoTheGame(AppManager& app) {
+    app.sNextScene = "Game";
+    app.setMoveScene("Load");
+}
+
 bool reached(const std::string& endings, int index) { return endings[static_cast<std::size_t>(index)] == '1'; }
 
 // A profile the game scene has no script for would leave it with nothing to play.
@@ -202,31 +207,31 @@ engine::Routine GalleryManager::scGoToProfile(std::string profile) {
     const auto number = profileNumber(profile);
     if (!number || bMoveSceneFlg) co_return;
     bMoveSceneFlg = true;
-    MenuScreen::setShown(goAllNonActive, true);
-    setBottomObj("Common/FadeOut", tmpObj1);
-    tmpObj1.reset();
-    co_await engine::waitSeconds(sceneFadeSeconds);
+    co_await fadeOutOfTheGallery();
     AppManager* app = AppManager::instance();
     if (app == nullptr) co_return;
     app->iProfileNum = *number;
     app->bProfileMode = true;
-    app->sNextScene = "Game";
-    app->setMoveScene("Load");
+    goIntoTheGame(*app);
 }
 
 engine::Routine GalleryManager::scGoToGojitu() {
     if (bMoveSceneFlg) co_return;
     bMoveSceneFlg = true;
     MenuScreen::play("button");
+    co_await fadeOutOfTheGallery();
+    AppManager* app = AppManager::instance();
+    if (app == nullptr) co_return;
+    app->bGojituMode = true;
+    goIntoTheGame(*app);
+}
+
+// Touches blocked and the fade laid over the page before the game is loaded.
+engine::Routine GalleryManager::fadeOutOfTheGallery() {
     MenuScreen::setShown(goAllNonActive, true);
     setBottomObj("Common/FadeOut", tmpObj1);
     tmpObj1.reset();
     co_await engine::waitSeconds(sceneFadeSeconds);
-    AppManager* app = AppManager::instance();
-    if (app == nullptr) co_return;
-    app->bGojituMode = true;
-    app->sNextScene = "Game";
-    app->setMoveScene("Load");
 }
 
 void GalleryManager::startScene(const engine::Args& args) {
