@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float galleryMusicFadeSeconds = 2.0f;
-
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
 }  // namespace
@@ -89,12 +87,7 @@ void CompManager::setLabel(const engine::Ref<engine::GameObject>& object, const 
 
 void CompManager::startScene(const engine::Args& args) {
     const std::string& sceneName = ArgReader(args).text(0);
-    if (bMoveSceneFlg || sceneName.empty()) return;
-    bMoveSceneFlg = true;
-    MenuScreen::setShown(goAllNonActive, true);
-    MenuScreen::play("button");
-    if (sceneName == "Title") MenuScreen::fadeOut("bgm_gallery", galleryMusicFadeSeconds);
-    startRoutine(scFadeIn(sceneName));
+    if (MenuScreen::startLeavingGallery(bMoveSceneFlg, goAllNonActive, sceneName)) startRoutine(scFadeIn(sceneName));
 }
 
 engine::Routine CompManager::scFadeIn(std::string sceneName) {

@@ -24,9 +24,13 @@ constexpr int lastProfile = 4;
 constexpr std::string_view firstStatus = "first";
 constexpr std::string_view thirdEndingStatus = "AnotherEndComp";
 constexpr std::string_view secondLockPicture = "gallery_button4_rock2";
-constexpr float galleryMusicFadeSeconds = 2.0f;
 
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
+
+void goIntoTheGame(AppManager& app) {
+    app.sNextScene = "Game";
+    app.setMoveScene("Load");
+}
 
 bool reached(const std::string& endings, int index) { return endings[static_cast<std::size_t>(index)] == '1'; }
 
@@ -203,41 +207,36 @@ engine::Routine GalleryManager::scGoToProfile(std::string profile) {
     const auto number = profileNumber(profile);
     if (!number || bMoveSceneFlg) co_return;
     bMoveSceneFlg = true;
-    MenuScreen::setShown(goAllNonActive, true);
-    setBottomObj("Common/FadeOut", tmpObj1);
-    tmpObj1.reset();
-    co_await engine::waitSeconds(sceneFadeSeconds);
+    co_await fadeOutOfTheGallery();
     AppManager* app = AppManager::instance();
     if (app == nullptr) co_return;
     app->iProfileNum = *number;
     app->bProfileMode = true;
-    app->sNextScene = "Game";
-    app->setMoveScene("Load");
+    goIntoTheGame(*app);
 }
 
 engine::Routine GalleryManager::scGoToGojitu() {
     if (bMoveSceneFlg) co_return;
     bMoveSceneFlg = true;
     MenuScreen::play("button");
+    co_await fadeOutOfTheGallery();
+    AppManager* app = AppManager::instance();
+    if (app == nullptr) co_return;
+    app->bGojituMode = true;
+    goIntoTheGame(*app);
+}
+
+// Touches blocked and the fade laid over the page before the game is loaded.
+engine::Routine GalleryManager::fadeOutOfTheGallery() {
     MenuScreen::setShown(goAllNonActive, true);
     setBottomObj("Common/FadeOut", tmpObj1);
     tmpObj1.reset();
     co_await engine::waitSeconds(sceneFadeSeconds);
-    AppManager* app = AppManager::instance();
-    if (app == nullptr) co_return;
-    app->bGojituMode = true;
-    app->sNextScene = "Game";
-    app->setMoveScene("Load");
 }
 
 void GalleryManager::startScene(const engine::Args& args) {
     const std::string& sceneName = ArgReader(args).text(0);
-    if (bMoveSceneFlg || sceneName.empty()) return;
-    bMoveSceneFlg = true;
-    MenuScreen::setShown(goAllNonActive, true);
-    MenuScreen::play("button");
-    if (sceneName == "Title") MenuScreen::fadeOut("bgm_gallery", galleryMusicFadeSeconds);
-    startRoutine(scFadeIn(sceneName));
+    if (MenuScreen::startLeavingGallery(bMoveSceneFlg, goAllNonActive, sceneName)) startRoutine(scFadeIn(sceneName));
 }
 
 engine::Routine GalleryManager::scFadeIn(std::string sceneName) {

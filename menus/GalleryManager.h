@@ -66,4 +66,5 @@ private:
     void slideTo(int page);
     void showArrowsFor(int page);
     void setPageChild(int page, std::string_view path, bool shown);
+    engine::Routine fadeOutOfTheGallery();
 };

@@ -10,6 +10,12 @@
 
 namespace MenuScreen {
 
+namespace {
+
+constexpr float galleryMusicFadeSeconds = 2.0f;
+
+}  // namespace
+
 void setSounds(std::initializer_list<Sound> sounds) {
     AudioManager* audio = AudioManager::instance();
     if (audio == nullptr) return;
@@ -32,6 +38,16 @@ void requestInterstitial() {
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
+}
+
+bool startLeavingGallery(bool& leaving, const engine::Ref<engine::GameObject>& touchBlock,
+                         const std::string& sceneName) {
+    if (leaving || sceneName.empty()) return false;
+    leaving = true;
+    setShown(touchBlock, true);
+    play("button");
+    if (sceneName == "Title") fadeOut("bgm_gallery", galleryMusicFadeSeconds);
+    return true;
 }
 
 namespace {

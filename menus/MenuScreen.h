@@ -32,6 +32,12 @@ void requestInterstitial();
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown);
 
+// The gallery's screens share its music: leaving blocks touches, plays the
+// button and fades the music when the way leads back to the title. False, and
+// nothing done, while already leaving or with no scene named.
+bool startLeavingGallery(bool& leaving, const engine::Ref<engine::GameObject>& touchBlock,
+                         const std::string& sceneName);
+
 // Shows the fade overlay, waits, then names the scene to the transit scene and goes there.
 engine::Routine leaveThroughFade(engine::Ref<engine::GameObject> fadeOverlay, std::string sceneName);
 // The same; leaving for the game plays the chapter after the highest cleared.

@@ -6,45 +6,21 @@
 
 #include "engine/backend/headless/PlayScript.h"
 #include "scenes/chapters/Stg2.h"
-#include "tests/scenes/ChapterPlayTest.h"
+#include "tests/scenes/ChapterTest.h"
 
 namespace {
 
-using Items = std::vector<std::string>;
-
 // Chapter 2 played from the title's start button after chapter 1 was cleared.
-class Chapter2Test : public ChapterPlayTest {
+class Chapter2Test : public ChapterTest<scenes::Stg2, 2> {
 protected:
-    static constexpr const char* mirror = "Zm_kagami(Clone)";
     static constexpr const char* screw = "Zm_kagami(Clone)/biscol";
     static constexpr const char* barsZoom = "event_tetugoushi_3(Clone)";
     static constexpr const char* branchButton = "UI/RestBtn";
 
-    // A store past its first launch, so the title keeps the progress.
-    void enterChapterTwo() {
-        prefs().setInt("FirstKidou", 1);
-        prefs().setInt("ClearStgNum", 1);
-        startFromTitle();
-        ASSERT_NE(stage(), nullptr);
-        ASSERT_EQ(stage()->typeName(), "Stg2");
-    }
-
     void reachChapterTwo() {
-        enterChapterTwo();
+        enterChapter();
         readTalk(1);
     }
-
-    scenes::Stg2& chapter() { return *sceneManager()->getComponent<scenes::Stg2>(); }
-    const Items& items() { return stage()->itemList; }
-
-    // One tap on the icon selects the item; a second opens its close-up and talk.
-    void select(int item) { tap(iconOf(item)); }
-    void closeUp(int item) {
-        tap(iconOf(item));
-        tap(iconOf(item));
-        ASSERT_TRUE(shown(closeUpOf(item)));
-    }
-    std::string closeUpOf(int item) { return "ZmItem_item" + std::to_string(item) + "(Clone)"; }
 
     void useInCloseUp(int item) {
         closeUp(item);
@@ -54,21 +30,6 @@ protected:
         closeUp(closeUpItem);
         select(selectedItem);
         tap(closeUpOf(closeUpItem) + "/Gousei");
-    }
-
-    void moveBy(const char* footerButton, int view) {
-        tap(std::string("UI/FooterBtns/") + footerButton);
-        ASSERT_TRUE(driver().advanceUntil(
-            [&] { return stage()->viewNum == view && !shown("TouchGuard"); }, 4.0));
-        driver().advance(0.5);
-    }
-    void openMirror() {
-        tap("kagami");
-        ASSERT_TRUE(shown(mirror));
-    }
-    void closeZoom() {
-        tap("UI/BgZoomBackBtn");
-        driver().stepFrame();
     }
 
     // Locket, memo, hairpin: item9 in hand, the cell as it was.
@@ -149,7 +110,7 @@ protected:
 };
 
 TEST_F(Chapter2Test, CardEndsWithTheLocketInTheBoxAndTheFirstTalk) {
-    enterChapterTwo();
+    enterChapter();
     at(2.1);
     EXPECT_EQ(manager().chapterTitleSprite->spriteName, "stagetitle02");
     EXPECT_EQ(stage()->viewNum, 1);
@@ -487,7 +448,7 @@ TEST_F(Chapter2Test, ARoomTapKeepsTheSelectionOnlyWhereItsRowReturns) {
 
 // A play script follows the talk on screen, its line and part of its text.
 TEST_F(Chapter2Test, PlayScriptsFollowTalksLinesAndPartsOfTheText) {
-    enterChapterTwo();
+    enterChapter();
     engine::PlayScript script(driver());
     EXPECT_TRUE(script.run("until talk 1 within 10\n"
                            "expect talk 1 line 0\n"

@@ -2,40 +2,22 @@
 
 #include <string>
 
-#include "core/MyCSV.h"
-#include "engine/media/Resources.h"
+#include "tests/scenes/TalkTableCheck.h"
 
 namespace {
-
-// Columns of a talk line the chapter's play depends on.
-constexpr std::size_t markerColumn = 6;
-constexpr std::size_t fadeColumn = 11;
 
 // Chapter 3's talk table as the game reads it: block N is talk N.
 class Chapter3Table : public testing::Test {
 protected:
-    void SetUp() override {
-        bool ok = false;
-        text_ = engine::readFileBytes(std::string(NIGHTCELL_SOURCE_ASSETS) + "/CSV/stg3.csv", ok);
-        ASSERT_TRUE(ok);
-        blocks_ = MyLib::MyCSV::CSVLoadToList(text_);
-    }
+    void SetUp() override { TalkTableCheck::read(3, blocks_); }
 
     MyLib::MyCSV::Grid talk(int n) const { return MyLib::MyCSV::SplitCsvGrid(blocks_.at(n)); }
 
-    std::string text_;
     MyLib::MyCSV::TalkBlocks blocks_;
 };
 
 TEST_F(Chapter3Table, HoldsTalksOneToThirtyNineInOrder) {
-    ASSERT_EQ(blocks_.size(), 39u);
-    int expected = 1;
-    for (const auto& [number, block] : blocks_) {
-        EXPECT_EQ(number, expected++);
-        const MyLib::MyCSV::Grid grid = MyLib::MyCSV::SplitCsvGrid(block);
-        ASSERT_GT(grid.rows(), 0u) << "talk " << number;
-        EXPECT_EQ(grid.cell(grid.rows() - 1, markerColumn), "End") << "talk " << number;
-    }
+    TalkTableCheck::expectNumberedOneTo(blocks_, 39);
 }
 
 // Staged lines must exist; a close-up's buttons live only while line 0 shows.
@@ -63,7 +45,7 @@ TEST_F(Chapter3Table, TalksAreLongOrShortWhereThePlayNeedsIt) {
 TEST_F(Chapter3Table, NoTalkChainsThroughTheTable) {
     for (const auto& [number, block] : blocks_) {
         const MyLib::MyCSV::Grid grid = MyLib::MyCSV::SplitCsvGrid(block);
-        EXPECT_EQ(grid.cell(grid.rows() - 1, fadeColumn), "") << "talk " << number;
+        EXPECT_EQ(grid.cell(grid.rows() - 1, TalkTableCheck::fadeColumn), "") << "talk " << number;
     }
 }
 

@@ -5,46 +5,25 @@
 
 #include "core/AudioManager.h"
 #include "scenes/chapters/Stg3.h"
-#include "tests/scenes/ChapterPlayTest.h"
+#include "tests/scenes/ChapterTest.h"
 
 namespace {
 
-using Items = std::vector<std::string>;
-
 // Chapter 3 played from the title's start button after chapter 2 was cleared.
-class Chapter3Test : public ChapterPlayTest {
+class Chapter3Test : public ChapterTest<scenes::Stg3, 3> {
 protected:
-    static constexpr const char* mirror = "Zm_kagami(Clone)";
     static constexpr const char* hideButton = "UI/RestBtn";
 
-    void enterChapterThree() {
-        prefs().setInt("FirstKidou", 1);
-        prefs().setInt("ClearStgNum", 2);
-        startFromTitle();
-        ASSERT_NE(stage(), nullptr);
-        ASSERT_EQ(stage()->typeName(), "Stg3");
-    }
-
     void reachChapterThree() {
-        enterChapterThree();
+        enterChapter();
         readTalk(1);
     }
 
-    scenes::Stg3& chapter() { return *sceneManager()->getComponent<scenes::Stg3>(); }
-    const Items& items() { return stage()->itemList; }
     float gauge() { return manager().powerGaugeSprite->fillAmount(); }
     const SoundSlot* slotNamed(const std::string& name) {
         for (const SoundSlot& slot : audio().soundSlots)
             if (slot.source && slot.name == name) return &slot;
         return nullptr;
-    }
-
-    void select(int item) { tap(iconOf(item)); }
-    std::string closeUpOf(int item) { return "ZmItem_item" + std::to_string(item) + "(Clone)"; }
-    void closeUp(int item) {
-        tap(iconOf(item));
-        tap(iconOf(item));
-        ASSERT_TRUE(shown(closeUpOf(item)));
     }
 
     // A scare may strike at any move off the cell; the player reads it through.
@@ -58,27 +37,13 @@ protected:
     // The panel after a scare has gone and given the room back.
     bool panelDone() { return !stage()->isOdokasi && !shown("TouchGuard") && !exists("MessagePanel(Clone)"); }
     void settle(int view) {
-        ASSERT_TRUE(driver().advanceUntil(
-            [&] { return stage()->viewNum == view && !shown("TouchGuard"); }, 4.0))
-            << "not settled in view " << view;
+        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(view); }, 4.0)) << "not settled in view " << view;
         sitOutAScare();
     }
-    void moveBy(const char* footerButton, int view) {
-        tap(std::string("UI/FooterBtns/") + footerButton);
-        settle(view);
-    }
+    void arrive(int view) override { settle(view); }
     void takeExit(const std::string& exit, int view) {
         tap(exit);
         settle(view);
-    }
-
-    void openMirror() {
-        tap("kagami");
-        ASSERT_TRUE(shown(mirror));
-    }
-    void closeZoom() {
-        tap("UI/BgZoomBackBtn");
-        driver().stepFrame();
     }
 
     // The locket's back, the wire in the collar, the bars tied together.
@@ -155,7 +120,7 @@ TEST_F(Chapter3Test, ShortestWalkthroughClearsTheChapter) {
 }
 
 TEST_F(Chapter3Test, StartsInTheCellWithTheLocketAndScareOdds) {
-    enterChapterThree();
+    enterChapter();
     ASSERT_TRUE(waitForTalk(1, 8.0));
     EXPECT_EQ(items(), (Items{"item8"}));
     EXPECT_TRUE(shown(iconOf(8)));

@@ -5,46 +5,22 @@
 
 #include "engine/script/Send.h"
 #include "scenes/chapters/Stg4.h"
-#include "tests/scenes/ChapterPlayTest.h"
+#include "tests/scenes/ChapterTest.h"
 
 namespace {
 
 using Targets = std::pair<std::string, std::string>;
 
 // Chapter 4 played from the title's start button after chapter 3 was cleared.
-class Chapter4Test : public ChapterPlayTest {
+class Chapter4Test : public ChapterTest<scenes::Stg4, 4> {
 protected:
-    void enterChapterFour() {
-        prefs().setInt("FirstKidou", 1);
-        prefs().setInt("ClearStgNum", 3);
-        startFromTitle();
-        ASSERT_NE(stage(), nullptr);
-        ASSERT_EQ(stage()->typeName(), "Stg4");
-    }
-
     // The opening read; scares are left out unless a test asks for one.
     void reachChapterFour() {
-        enterChapterFour();
+        enterChapter();
         readTalk(26);
         stage()->odokasiRate = 0;
     }
 
-    scenes::Stg4& chapter() { return *sceneManager()->getComponent<scenes::Stg4>(); }
-
-    bool settledIn(int view) { return stage()->viewNum == view && !shown("TouchGuard"); }
-
-    void moveBy(const char* footerButton, int view) {
-        tap(std::string("UI/FooterBtns/") + footerButton);
-        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(view); }, 4.0)) << "to view " << view;
-        driver().advance(0.5);
-    }
-    // A way out of the room, faded; a talk the arrival brings waits for the reader.
-    void walkThrough(const std::string& exit, int view) {
-        tap(exit);
-        ASSERT_TRUE(driver().advanceUntil([&] { return stage()->viewNum == view; }, 1.0));
-        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(view) || talkShown(); }, 4.0));
-        driver().advance(0.3);
-    }
     void walkThroughTo(const std::string& exit, int view, int talk) {
         walkThrough(exit, view);
         readTalk(talk);
@@ -60,14 +36,6 @@ protected:
         return bound->sMethod == "moveView" && !bound->args.empty() ? bound->args[0] : "";
     }
 
-    // From the cell to the corridor's view 9.
-    void walkToTheCorridor() {
-        moveBy("FooterBtnA", 2);
-        walkThrough("toBg04", 4);
-        moveBy("FooterBtnB", 7);
-        walkThrough("toBg08", 8);
-        moveBy("FooterBtnB", 9);
-    }
     void meetYuko() {
         tap("bg14move");
         ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(14); }, 4.0));
@@ -102,7 +70,7 @@ protected:
 };
 
 TEST_F(Chapter4Test, CardLeadsIntoTheOpeningTalkInTheCell) {
-    enterChapterFour();
+    enterChapter();
     at(2.1);
     EXPECT_EQ(manager().chapterTitleSprite->spriteName, "stagetitle04");
     EXPECT_EQ(stage()->viewNum, 1);

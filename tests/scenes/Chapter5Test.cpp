@@ -7,7 +7,7 @@
 #include "engine/script/Send.h"
 #include "engine/ui/HitTest.h"
 #include "scenes/chapters/Stg5.h"
-#include "tests/scenes/ChapterPlayTest.h"
+#include "tests/scenes/ChapterTest.h"
 
 namespace {
 
@@ -30,46 +30,13 @@ const Cell cell15{15, "bg15move", "bg15", "toBg10", 10, 32, 36, "Question1-2", {
 const Cell cell16{16, "bg16move", "bg16", "toBg11", 11, 37, 45, "Question1-3", {38, 43, 44}};
 
 // Chapter 5 played from the title's start button after chapter 4 was cleared.
-class Chapter5Test : public ChapterPlayTest {
+class Chapter5Test : public ChapterTest<scenes::Stg5, 5> {
 protected:
-    void enterChapterFive() {
-        prefs().setInt("FirstKidou", 1);
-        prefs().setInt("ClearStgNum", 4);
-        startFromTitle();
-        ASSERT_NE(stage(), nullptr);
-        ASSERT_EQ(stage()->typeName(), "Stg5");
-    }
-
     // The opening read; scares are left out unless a test asks for one.
     void reachChapterFive() {
-        enterChapterFive();
+        enterChapter();
         readTalk(26);
         stage()->odokasiRate = 0;
-    }
-
-    scenes::Stg5& chapter() { return *sceneManager()->getComponent<scenes::Stg5>(); }
-
-    bool settledIn(int view) { return stage()->viewNum == view && !shown("TouchGuard"); }
-
-    void moveBy(const char* footerButton, int view) {
-        tap(std::string("UI/FooterBtns/") + footerButton);
-        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(view); }, 4.0)) << "to view " << view;
-        driver().advance(0.5);
-    }
-    void walkThrough(const std::string& exit, int view) {
-        tap(exit);
-        ASSERT_TRUE(driver().advanceUntil([&] { return stage()->viewNum == view; }, 1.0));
-        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(view) || talkShown(); }, 4.0));
-        driver().advance(0.3);
-    }
-
-    // From the cell to the corridor's view 9.
-    void walkToTheCorridor() {
-        moveBy("FooterBtnA", 2);
-        walkThrough("toBg04", 4);
-        moveBy("FooterBtnB", 7);
-        walkThrough("toBg08", 8);
-        moveBy("FooterBtnB", 9);
     }
 
     std::string panelOf(const Cell& cell) { return std::string(cell.panel) + "(Clone)"; }
@@ -116,7 +83,7 @@ protected:
 };
 
 TEST_F(Chapter5Test, CardLeadsIntoTheOpeningTalkInTheCell) {
-    enterChapterFive();
+    enterChapter();
     at(2.1);
     EXPECT_EQ(manager().chapterTitleSprite->spriteName, "stagetitle05");
     EXPECT_EQ(stage()->viewNum, 1);

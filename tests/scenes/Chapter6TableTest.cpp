@@ -3,35 +3,22 @@
 #include <map>
 #include <string>
 
-#include "core/MyCSV.h"
-#include "engine/media/Resources.h"
+#include "tests/scenes/TalkTableCheck.h"
 
 namespace {
 
-constexpr std::size_t markerColumn = 6;
-constexpr std::size_t fadeColumn = 11;
-
 MyLib::MyCSV::TalkBlocks chapterSixTalks() {
-    bool ok = false;
-    const std::string text = engine::readFileBytes(std::string(NIGHTCELL_SOURCE_ASSETS) + "/CSV/stg6.csv", ok);
-    EXPECT_TRUE(ok);
-    return MyLib::MyCSV::CSVLoadToList(text);
+    MyLib::MyCSV::TalkBlocks blocks;
+    TalkTableCheck::read(6, blocks);
+    return blocks;
 }
 
 // Talks are numbered by their place, so none may be missing; the script starts
 // every follow-up itself, so a fade would start the next talk a second time.
 TEST(Chapter6Table, HoldsTalksOneToFiftyNineWithNoFade) {
     const MyLib::MyCSV::TalkBlocks blocks = chapterSixTalks();
-    ASSERT_EQ(blocks.size(), 59u);
-    int expected = 1;
-    for (const auto& [number, block] : blocks) {
-        EXPECT_EQ(number, expected++);
-        const MyLib::MyCSV::Grid grid = MyLib::MyCSV::SplitCsvGrid(block);
-        ASSERT_GT(grid.rows(), 0u) << "talk " << number;
-        EXPECT_EQ(grid.cell(grid.rows() - 1, markerColumn), "End") << "talk " << number;
-        for (std::size_t line = 0; line < grid.rows(); ++line)
-            EXPECT_EQ(grid.cell(line, fadeColumn), "") << "talk " << number << " line " << line;
-    }
+    ASSERT_NO_FATAL_FAILURE(TalkTableCheck::expectNumberedOneTo(blocks, 59));
+    TalkTableCheck::expectNoFadeOnAnyLine(blocks);
 }
 
 // The fence of each cell opens and shuts on fixed lines, so the cell talks

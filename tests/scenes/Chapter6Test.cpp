@@ -6,51 +6,24 @@
 
 #include "engine/script/Send.h"
 #include "scenes/chapters/Stg6.h"
-#include "tests/scenes/ChapterPlayTest.h"
+#include "tests/scenes/ChapterTest.h"
 
 namespace {
 
-using Items = std::vector<std::string>;
-
 // Chapter 6 played from the title's start button after chapter 5 was cleared.
-class Chapter6Test : public ChapterPlayTest {
+class Chapter6Test : public ChapterTest<scenes::Stg6, 6> {
 protected:
-    void enterChapterSix() {
-        prefs().setInt("FirstKidou", 1);
-        prefs().setInt("ClearStgNum", 5);
-        startFromTitle();
-        ASSERT_NE(stage(), nullptr);
-        ASSERT_EQ(stage()->typeName(), "Stg6");
-    }
+    Chapter6Test() { pauseAfterMove = 0.3; }
+
     void reachChapterSix() {
-        enterChapterSix();
+        enterChapter();
         readTalk(29);
     }
 
-    scenes::Stg6& chapter() { return *sceneManager()->getComponent<scenes::Stg6>(); }
-    const Items& items() { return stage()->itemList; }
-    bool holds(const std::string& id) {
-        return std::find(items().begin(), items().end(), id) != items().end();
-    }
-
-    void select(int item) { tap(iconOf(item)); }
-    std::string closeUpOf(int item) { return "ZmItem_item" + std::to_string(item) + "(Clone)"; }
-    void closeUp(int item) {
-        tap(iconOf(item));
-        tap(iconOf(item));
-        ASSERT_TRUE(shown(closeUpOf(item)));
-    }
-
-    bool settledIn(int view) { return stage()->viewNum == view && !shown("TouchGuard"); }
-    void moveBy(const char* footerButton, int view) {
-        tap(std::string("UI/FooterBtns/") + footerButton);
-        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(view); }, 4.0)) << "to view " << view;
-        driver().advance(0.3);
-    }
-    void walkThrough(const std::string& exit, int view) {
+    // Exits here bring no talk on arrival; the room itself is waited for.
+    void passThrough(const std::string& exit, int view) {
         tap(exit);
-        ASSERT_TRUE(driver().advanceUntil([&] { return settledIn(view); }, 4.0)) << "to view " << view;
-        driver().advance(0.3);
+        arrive(view);
     }
 
     // The wick from view 1 and the water from view 2, combined in view 2.
@@ -69,22 +42,22 @@ protected:
     }
     // Through the passage to the foot of the stairs, where the guard goes up.
     void passTheGuard() {
-        walkThrough("toBg04", 4);
+        passThrough("toBg04", 4);
         tap("UI/FooterBtns/FooterBtnA");
         readTalk(36);
         readTalk(37);
     }
     void takeTheKey() {
-        walkThrough("toBg05", 5);
+        passThrough("toBg05", 5);
         tap("buki");
         readTalk(38);
         readTalk(39);
         readTalk(40);
     }
     void downToTheCorridor() {
-        walkThrough("toBg03", 3);
+        passThrough("toBg03", 3);
         moveBy("FooterBtnA", 7);
-        walkThrough("toBg08", 8);
+        passThrough("toBg08", 8);
         moveBy("FooterBtnB", 9);
     }
     void openCell(const char* way, int cell, int talk, int corridor) {
@@ -107,16 +80,12 @@ protected:
         moveBy("FooterBtnA", 10);
         moveBy("FooterBtnA", 9);
         moveBy("FooterBtnA", 8);
-        walkThrough("toBg07", 7);
+        passThrough("toBg07", 7);
         moveBy("FooterBtnB", 3);
-        walkThrough("toBg05", 5);
+        passThrough("toBg05", 5);
     }
-    void reachTheKeyReturned() {
-        reachChapterSix();
-        takeWickAndWater();
-        makeWetWick();
-        passTheGuard();
-        takeTheKey();
+    // The cells opened with the key and the key hung back on its nail.
+    void openTheCellsAndReturnTheKey() {
         downToTheCorridor();
         openAllCells();
         backToTheLair();
@@ -124,10 +93,18 @@ protected:
         tap("buki");
         readTalk(50);
     }
+    void reachTheKeyReturned() {
+        reachChapterSix();
+        takeWickAndWater();
+        makeWetWick();
+        passTheGuard();
+        takeTheKey();
+        openTheCellsAndReturnTheKey();
+    }
     void homeForTheSaw() {
-        walkThrough("toBg03", 3);
+        passThrough("toBg03", 3);
         moveBy("FooterBtnB", 4);
-        walkThrough("toBg02", 2);
+        passThrough("toBg02", 2);
         moveBy("FooterBtnA", 1);
         tap("benki");
         readTalk(51);
@@ -135,15 +112,15 @@ protected:
     }
     void toTheGroove() {
         moveBy("FooterBtnA", 2);
-        walkThrough("toBg04", 4);
+        passThrough("toBg04", 4);
         moveBy("FooterBtnB", 7);
-        walkThrough("toBg08", 8);
+        passThrough("toBg08", 8);
         moveBy("FooterBtnA", 13);
     }
 };
 
 TEST_F(Chapter6Test, CardLeadsIntoTheOpeningTalkWithNoRestAndNoScares) {
-    enterChapterSix();
+    enterChapter();
     at(2.1);
     EXPECT_EQ(manager().chapterTitleSprite->spriteName, "stagetitle06");
     EXPECT_EQ(stage()->viewNum, 1);
@@ -161,12 +138,7 @@ TEST_F(Chapter6Test, WholeWalkthroughEndsInTheResult) {
     EXPECT_TRUE(shown("toBg04")) << "made in view 2, the way opens at once";
     passTheGuard();
     takeTheKey();
-    downToTheCorridor();
-    openAllCells();
-    backToTheLair();
-    select(15);
-    tap("buki");
-    readTalk(50);
+    openTheCellsAndReturnTheKey();
     EXPECT_FALSE(holds("item15"));
     EXPECT_TRUE(shown("Bg05(Clone)/buki/key")) << "back on its nail";
     homeForTheSaw();
@@ -181,14 +153,14 @@ TEST_F(Chapter6Test, WholeWalkthroughEndsInTheResult) {
     EXPECT_TRUE(items().empty()) << "the saw and the wick are gone";
 
     moveBy("FooterBtnB", 8);
-    walkThrough("toBg07", 7);
+    passThrough("toBg07", 7);
     moveBy("FooterBtnB", 3);
-    walkThrough("toBg06", 6);
+    passThrough("toBg06", 6);
     tap("Bg06tobira");
     readTalk(56);
-    walkThrough("toBg03", 3);
+    passThrough("toBg03", 3);
     moveBy("FooterBtnB", 4);
-    walkThrough("toBg02", 2);
+    passThrough("toBg02", 2);
     tap("UI/FooterBtns/FooterBtnA");
     EXPECT_FALSE(waitForTalk(57, 1.8)) << "the closing talk waits 2 s";
     ASSERT_TRUE(waitForTalk(57, 0.5));
@@ -203,7 +175,7 @@ TEST_F(Chapter6Test, GuardGoesUpAndOpensTheWaysOnce) {
     reachChapterSix();
     takeWickAndWater();
     makeWetWick();
-    walkThrough("toBg04", 4);
+    passThrough("toBg04", 4);
     tap("UI/FooterBtns/FooterBtnA");
     ASSERT_TRUE(driver().advanceUntil([&] { return stage()->viewNum == 3; }, 1.0));
     EXPECT_TRUE(shown("kansyu"));
@@ -260,7 +232,7 @@ TEST_F(Chapter6Test, KeyOnItsNailExactlyWhileNotHeldAndItsFollowUpOnce) {
     takeWickAndWater();
     makeWetWick();
     passTheGuard();
-    walkThrough("toBg05", 5);
+    passThrough("toBg05", 5);
     EXPECT_TRUE(shown("buki"));
     EXPECT_FALSE(shown("kuwagata1"));
     EXPECT_TRUE(shown("Bg05(Clone)/buki/key"));
@@ -276,8 +248,8 @@ TEST_F(Chapter6Test, KeyOnItsNailExactlyWhileNotHeldAndItsFollowUpOnce) {
     tap("buki");
     EXPECT_FALSE(talkShown()) << "the rack has nothing more";
 
-    walkThrough("toBg03", 3);
-    walkThrough("toBg05", 5);
+    passThrough("toBg03", 3);
+    passThrough("toBg05", 5);
     EXPECT_FALSE(shown("Bg05(Clone)/buki/key")) << "held, so not on the nail";
 }
 
@@ -290,9 +262,9 @@ TEST_F(Chapter6Test, KeyOnTheRackBeforeAllCellsOnlyEndsTheSelection) {
     downToTheCorridor();
     openCell("bg14move", 14, 44, 9);
     moveBy("FooterBtnA", 8);
-    walkThrough("toBg07", 7);
+    passThrough("toBg07", 7);
     moveBy("FooterBtnB", 3);
-    walkThrough("toBg05", 5);
+    passThrough("toBg05", 5);
     select(15);
     ASSERT_TRUE(manager().bItemSelected);
     tap("buki");
@@ -398,7 +370,7 @@ TEST_F(Chapter6Test, IronDoorTalksOnlyAfterTheCutAndOnce) {
     takeWickAndWater();
     makeWetWick();
     passTheGuard();
-    walkThrough("toBg06", 6);
+    passThrough("toBg06", 6);
     tap("Bg06tobira");
     readTalk(20);
     chapter().isItem4Used = true;
@@ -412,7 +384,7 @@ TEST_F(Chapter6Test, FullGaugeAfterAPlainMoveEndsInTheGameOverTalk) {
     reachChapterSix();
     takeWickAndWater();
     makeWetWick();
-    walkThrough("toBg04", 4);
+    passThrough("toBg04", 4);
     manager().powerGaugeSprite->setFillAmount(0.999f);
     tap("UI/FooterBtns/FooterBtnB");
     ASSERT_TRUE(waitForTalk(59, 1.0));
@@ -428,11 +400,11 @@ TEST_F(Chapter6Test, ArchivePieceFourHidesInTheLairUntilKept) {
     takeWickAndWater();
     makeWetWick();
     passTheGuard();
-    walkThrough("toBg05", 5);
+    passThrough("toBg05", 5);
     EXPECT_TRUE(shown("kakusiItem"));
     prefs().setString("ArchiveItem", "000100");
-    walkThrough("toBg03", 3);
-    walkThrough("toBg05", 5);
+    passThrough("toBg03", 3);
+    passThrough("toBg05", 5);
     EXPECT_FALSE(shown("kakusiItem"));
 }
 
