@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/backend/headless/Driver.h"
 #include "engine/platform/Reachability.h"
+#include "tests/support/ScreenAds.h"
 
 namespace bench_support {
 
@@ -28,9 +29,11 @@ public:
     engine::Engine& engine() { return engine_; }
     engine::Driver& driver() { return driver_; }
 
-    // From a chapter result, "next chapter": chapter 1's first room with its opening talk.
+    // From a chapter result, past its ads, "next chapter": chapter 1's first room with its opening talk.
     void enterChapterOne() {
         load("Result");
+        if (const std::string error = testing_support::closeScreenAds(driver_); !error.empty())
+            throw std::runtime_error("the result's ads: " + error);
         until([&] { return shown("NextBtn"); }, 10, "the result's buttons");
         if (!driver_.tap("NextBtn").empty()) throw std::runtime_error("cannot tap NextBtn");
         until([&] { return engine_.sceneName() == "Game" && shown("TalkWindow"); }, 15, "chapter 1's talk");

@@ -57,7 +57,8 @@ run() {
   echo "$figures $start $end" | awk '{ printf "%.4f %.1f\n", $1 / ($4 - $3), $2 / 1024 }'
 }
 
-# From the chapter result, the next chapter: chapter 1 opens with its talk.
+# From the chapter result, past its interstitial stand-in and the rectangle ad
+# that follows it, the next chapter: chapter 1 opens with its talk.
 enterChapterOne() {
   local window=""
   for _ in $(seq 100); do
@@ -65,10 +66,15 @@ enterChapterOne() {
     sleep 0.05
   done
   [ -n "$window" ] || { echo "window_compare: the game opened no window" >&2; return; }
-  sleep 2.5  # the clear logo, then the buttons
+  sleep 2.5  # the clear logo, the buttons and the interstitial
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The "next chapter" button sits at canvas (0, -180) of the 640 x 1136 canvas.
-  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 748 / 1136)) click 1
+  # Canvas (x, y) of the 640 x 1136 canvas, origin at its centre and y up.
+  tapCanvas() { xdotool mousemove --window "$window" $((WIDTH * (320 + $1) / 640)) $((HEIGHT * (568 - $2) / 1136)) click 1; }
+  tapCanvas 250 500   # the interstitial's close button
+  sleep 0.5
+  tapCanvas 270 270   # the rectangle ad's close button
+  sleep 0.5
+  tapCanvas 0 -180    # "next chapter"
 }
 
 gameRun() {
