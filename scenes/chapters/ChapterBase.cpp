@@ -200,9 +200,9 @@ void ChapterBase::setItemTalkCommon(const std::string& itemId) {
 // A pickup is taken once: it leaves the room with the item.
 void ChapterBase::ctrlGetItem(const Args& args) {
     const std::string& id = argAt(args, 0);
-    const bool held = std::find(itemList.begin(), itemList.end(), id) != itemList.end();
+    const bool held = holds(id);
     StgBase::ctrlGetItem(args);
-    if (!held && std::find(itemList.begin(), itemList.end(), id) != itemList.end())
+    if (!held && holds(id))
         showViewChild("pick_" + id, false);
 }
 
@@ -357,6 +357,19 @@ void ChapterBase::showViewChild(const std::string& path, bool shown) const {
 void ChapterBase::showZoomChild(const std::string& path, bool shown) const {
     if (!bgZoomObj) return;
     if (engine::GameObject* child = bgZoomObj->findChild(path)) child->setActive(shown);
+}
+
+bool ChapterBase::selected(int item) const {
+    return selectItemNum == std::to_string(item);
+}
+
+bool ChapterBase::holds(const std::string& item) const {
+    return std::find(itemList.begin(), itemList.end(), item) != itemList.end();
+}
+
+void ChapterBase::removeItem(const std::string& item) {
+    std::erase(itemList, item);
+    setItemBox();
 }
 
 void ChapterBase::toggleLid(int lid, bool& open) {

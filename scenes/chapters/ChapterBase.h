@@ -164,6 +164,9 @@ protected:
     engine::GameObject* viewChild(const std::string& path) const;
     void showViewChild(const std::string& path, bool shown) const;
     void showZoomChild(const std::string& path, bool shown) const;
+    bool selected(int item) const;                // the item selected in the item box
+    bool holds(const std::string& item) const;    // "itemN" is in the item box
+    void removeItem(const std::string& item);     // used up: out of the box, which is laid out again
     // A lid of the incinerator in view 13 swings open or shut ("futa1", "futa2").
     void toggleLid(int lid, bool& open);
     // Shows the view's pickups ("pick_item<N>") of the listed items never got.

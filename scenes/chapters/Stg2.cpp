@@ -88,11 +88,6 @@ void Stg2::showBranchButtonWhileOffered() const {
     if (stage::GameManager* gm = gameManager.get()) setShown(gm->restBtn, true);
 }
 
-void Stg2::showZoomChild(const std::string& path, bool shown) const {
-    if (!bgZoomObj) return;
-    if (engine::GameObject* child = bgZoomObj->findChild(path)) child->setActive(shown);
-}
-
 // ---- The branch: the round comes, and every trace must be gone. ----
 
 void Stg2::setBunki() {
@@ -466,18 +461,5 @@ Routine Stg2::scTetugousiTap() {
 }
 
 // ---- Small steps. ----
-
-bool Stg2::selected(int item) const {
-    return selectItemNum == std::to_string(item);
-}
-
-bool Stg2::holds(const std::string& item) const {
-    return std::find(itemList.begin(), itemList.end(), item) != itemList.end();
-}
-
-void Stg2::removeItem(const std::string& item) {
-    std::erase(itemList, item);
-    setItemBox();
-}
 
 }  // namespace scenes

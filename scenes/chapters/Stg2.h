@@ -97,10 +97,6 @@ private:
     void leaveChapter();
     void caughtByTheRound();
 
-    bool selected(int item) const;
-    bool holds(const std::string& item) const;
-    void removeItem(const std::string& item);
-    void showZoomChild(const std::string& path, bool shown) const;
     void showBranchButtonWhileOffered() const;
     static void stopIfPlaying(const char* sound);
 };

@@ -74,11 +74,6 @@ void Stg3::setObjOpteBg4() {
     showHiddenArchivePiece(archivePieceOfTheCorridor);
 }
 
-void Stg3::showZoomChild(const std::string& path, bool shown) const {
-    if (!bgZoomObj) return;
-    if (engine::GameObject* child = bgZoomObj->findChild(path)) child->setActive(shown);
-}
-
 // ---- Hiding. ----
 
 void Stg3::setYarisugosu() {
@@ -324,14 +319,5 @@ void Stg3::leaveChapter() {
 }
 
 // ---- Small steps. ----
-
-bool Stg3::selected(int item) const {
-    return selectItemNum == std::to_string(item);
-}
-
-void Stg3::removeItem(const std::string& item) {
-    std::erase(itemList, item);
-    setItemBox();
-}
 
 }  // namespace scenes

@@ -88,10 +88,7 @@ private:
     void dummyInPlace();
     void leaveChapter();
 
-    bool selected(int item) const;
-    void removeItem(const std::string& item);
     void bindHideButton(bool shown) const;
-    void showZoomChild(const std::string& path, bool shown) const;
 };
 
 }  // namespace scenes

@@ -205,16 +205,6 @@ void Stg5::tapCell(int cell) {
     interviewStarted(cell) = true;
 }
 
-void Stg5::toggleLid(int lid, bool& open) {
-    stage::support::playSound("futa");
-    const std::string name = "futa" + std::to_string(lid);
-    open = !open;
-    if (engine::GameObject* cover = viewChild("syoukaykuro/" + name)) {
-        if (auto* sprite = cover->getComponent<engine::Sprite>())
-            sprite->setSpriteName("bg13_" + name + (open ? "_2" : "_1"));
-    }
-}
-
 // ---- Ends of talks. ----
 
 bool Stg5::runEndCase(const std::string& talk) {

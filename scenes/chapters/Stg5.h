@@ -87,7 +87,6 @@ private:
     void tapCell(int cell);
     void tapLid1() { toggleLid(1, lid1Open()); }
     void tapLid2() { toggleLid(2, lid2Open()); }
-    void toggleLid(int lid, bool& open);
     void toCell14() { fadeMoveView({"14"}); }
     void toCell15() { fadeMoveView({"15"}); }
     void toCell16() { fadeMoveView({"16"}); }

@@ -69,15 +69,6 @@ void Stg6::ctrlGetItem(const Args& args) {
     ChapterBase::ctrlGetItem(args);
 }
 
-bool Stg6::holds(const std::string& id) const {
-    return std::find(itemList.begin(), itemList.end(), id) != itemList.end();
-}
-
-void Stg6::dropItem(const std::string& id) {
-    std::erase(itemList, id);
-    setItemBox();
-}
-
 // The key hangs on its nail whenever she is not carrying it.
 void Stg6::showKeyOnItsNail() const {
     showViewChild("buki/key", !holds("item15"));
@@ -266,7 +257,7 @@ void Stg6::tapGroove() {
     if (selectItemNum == "4" && !isItem4Used && grooveOpened) {
         tapTalk(54);
         isItem4Used = true;
-        dropItem("item4");
+        removeItem("item4");
         return;
     }
     if (grooveOpened) {
@@ -283,7 +274,7 @@ void Stg6::tapGroove() {
 void Stg6::tapKeyRack() {
     if (openedCell14() && openedCell15() && openedCell16() && !keyUsed && keySelected()) {
         tapTalk(50);
-        dropItem("item15");
+        removeItem("item15");
         keyUsed = true;
         showViewChild("buki/key", true);
         return;

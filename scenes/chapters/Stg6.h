@@ -56,9 +56,7 @@ private:
     bool& lid1Open() { return stageFlg[11]; }
     bool& lid2Open() { return stageFlg[12]; }
 
-    bool holds(const std::string& id) const;
-    bool keySelected() const { return selectItemNum == "15"; }
-    void dropItem(const std::string& id);
+    bool keySelected() const { return selected(15); }
     void showKeyOnItsNail() const;
     void keepTheMainTheme();
 
@@ -113,7 +111,7 @@ private:
     void leaveCellFor(const char* corridorView);
     void sawFollowUp();
     void cutTheCord();
-    void wickBurnt() { dropItem("item17"); }
+    void wickBurnt() { removeItem("item17"); }
     void leaveChapter();
 
     // Per-line staging: the fence of the cell swings open and shut.
