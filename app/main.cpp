@@ -71,6 +71,14 @@ std::string findAssets(const std::string& given, const char* argv0) {
     return NIGHTCELL_SOURCE_ASSETS;
 }
 
+// The pictures and sounds the build drew: beside the binary when shipped, else in the build tree.
+std::string findDrawn(const char* argv0) {
+    const std::filesystem::path besideBinary = std::filesystem::path(argv0).parent_path() / "drawn";
+    std::error_code ec;
+    if (std::filesystem::is_directory(besideBinary, ec)) return besideBinary.string();
+    return NIGHTCELL_DRAWN_ASSETS;
+}
+
 void applyPlatformOptions(const engine::CommandLine& options) {
     if (options.network == "online") engine::Reachability::setMode(engine::NetworkMode::Online);
     if (options.network == "offline") engine::Reachability::setMode(engine::NetworkMode::Offline);
@@ -122,6 +130,7 @@ int main(int argc, char** argv) {
     engineOptions.assetsDir = findAssets(options.assetsDir, argv[0]);
     engineOptions.prefsPath = options.prefsPath.empty() ? engine::Prefs::defaultFile().string() : options.prefsPath;
     engineOptions.seed = options.seed;
+    engineOptions.drawnDir = findDrawn(argv[0]);
     if (const std::string fault = problemBeforeStart(options, engineOptions.prefsPath); !fault.empty()) {
         std::cerr << "nightcell: " << fault << '\n';
         return usageError;

@@ -22,7 +22,7 @@ namespace bench_support {
 // the network check says online (no request is made: no ad address is set).
 class GameSession {
 public:
-    GameSession() : engine_(engine::EngineOptions{NIGHTCELL_SOURCE_ASSETS, "", 1}), driver_(engine_) {
+    GameSession() : engine_(engine::EngineOptions{NIGHTCELL_SOURCE_ASSETS, "", 1, NIGHTCELL_DRAWN_ASSETS}), driver_(engine_) {
         engine::Reachability::setMode(engine::NetworkMode::Online);
     }
 

@@ -13,7 +13,7 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineOptions options)
-    : random_(options.seed), resources_(options.assetsDir), prefs_(options.prefsPath), scheduler_(clock_) {
+    : random_(options.seed), resources_(options.assetsDir, options.drawnDir), prefs_(options.prefsPath), scheduler_(clock_) {
     assert(current_ == nullptr && "one engine at a time");
     current_ = this;
 }

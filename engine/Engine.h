@@ -21,6 +21,8 @@ struct EngineOptions {
     std::string assetsDir;
     std::string prefsPath;
     std::uint64_t seed = 1;
+    // Where the build drew the pictures and sounds; none for assets alone.
+    std::string drawnDir;
 };
 
 // The running game: the object tree, the clock, the scheduler, resources and

@@ -7,9 +7,11 @@
 // story scripts (scenes/ beside the assets folder, or --scripts DIR): a hotspot
 // a script's tap table expects or a view child it names must exist in a view.
 //
-//   asset_check [ASSETS_DIR] [--scripts DIR] [--names]
+//   asset_check [ASSETS_DIR] [--scripts DIR] [--drawn DIR] [--names] [--placeholders]
 //       exit 0 when clean, 1 with one line per problem; --names also lists,
-//       per view, each child with the scripts that name it
+//       per view, each child with the scripts that name it; --placeholders
+//       lists the pictures that neither the assets nor the drawn folder
+//       (what the build drew, by default this build's) holds
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -252,6 +254,7 @@ private:
             const std::string number = key.substr(key.find_first_of("0123456789"));
             const std::string prefix = key.starts_with("chara") ? "chara" : "w_chara";
             auto atlas = atlasAt(value.get<std::string>(), where);
+            if (atlas) notePicture(atlas->picture());
             if (atlas && atlas->namesStartingWith(prefix + number + "_eye_").empty()) {
                 problem(where, key + " \"" + value.get<std::string>() + "\" has no eye frames");
             }
@@ -395,13 +398,18 @@ private:
 int main(int argc, char** argv) {
     std::string assets = NIGHTCELL_SOURCE_ASSETS;
     std::string scripts;
-    bool listNames = false;
+    std::string drawn = NIGHTCELL_DRAWN_ASSETS;
+    bool listNames = false, listPlaceholders = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--names") {
             listNames = true;
+        } else if (arg == "--placeholders") {
+            listPlaceholders = true;
         } else if (arg == "--scripts" && i + 1 < argc) {
             scripts = argv[++i];
+        } else if (arg == "--drawn" && i + 1 < argc) {
+            drawn = argv[++i];
         } else {
             assets = arg;
         }
@@ -412,7 +420,7 @@ int main(int argc, char** argv) {
     }
     if (scripts.empty()) scripts = (fs::path(assets) / ".." / "scenes").lexically_normal().string();
     engine::Log::setLevel(engine::LogLevel::Silent);
-    engine::Engine engine(engine::EngineOptions{assets, {}, 1});
+    engine::Engine engine(engine::EngineOptions{assets, {}, 1, drawn});
     stage::addStageTemplates(engine.resources());
     addGalleryStillTemplates(engine.resources());
     AssetCheck check(engine, asset_check::readScripts(scripts));
@@ -422,6 +430,9 @@ int main(int argc, char** argv) {
     if (!check.placeholders().empty()) {
         std::cout << "note: " << check.placeholders().size()
                   << " picture(s) still drawn as placeholders\n";
+        if (listPlaceholders) {
+            for (const std::string& picture : check.placeholders()) std::cout << "  " << picture << '\n';
+        }
     }
     if (!check.problems().empty()) {
         std::cout << check.problems().size() << " problem(s) in " << assets << '\n';

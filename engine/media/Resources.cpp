@@ -34,7 +34,8 @@ std::string readFileBytes(const fs::path& file, bool& ok) {
     }
 }
 
-Resources::Resources(fs::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+Resources::Resources(fs::path assetsDir, fs::path drawnDir)
+    : assetsDir_(std::move(assetsDir)), drawnDir_(std::move(drawnDir)) {}
 
 bool Resources::isSafeResourcePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -56,10 +57,13 @@ std::optional<fs::path> Resources::locate(std::string_view resourcePath,
         logWarning("refused resource path outside the assets: \"", resourcePath, "\"");
         return std::nullopt;
     }
-    for (std::string_view ext : extensions) {
-        fs::path candidate = assetsDir_ / (std::string(resourcePath) + std::string(ext));
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+    for (const fs::path* root : {&assetsDir_, &drawnDir_}) {
+        if (root->empty()) continue;
+        for (std::string_view ext : extensions) {
+            fs::path candidate = *root / (std::string(resourcePath) + std::string(ext));
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
     }
     return std::nullopt;
 }

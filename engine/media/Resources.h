@@ -13,19 +13,22 @@
 namespace engine {
 
 // Maps resource paths ("Common/FadeInOut1", "CSV/stg1", "Audio/button") to
-// files under the assets folder, and caches what was loaded.
+// files under the assets folder, then under the folder the build draws
+// pictures and sounds into, and caches what was loaded.
 class Resources {
 public:
     using Json = nlohmann::json;
     // Makes a template that has no file of its own (families of near-identical ones).
     using TemplateGenerator = std::function<std::optional<Json>(std::string_view path)>;
 
-    explicit Resources(std::filesystem::path assetsDir);
+    explicit Resources(std::filesystem::path assetsDir, std::filesystem::path drawnDir = {});
 
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
+    const std::filesystem::path& drawnDir() const { return drawnDir_; }
 
-    // The file for a resource path with one of the given extensions; none when
-    // there is none, or when the path would leave the assets folder.
+    // The file for a resource path with one of the given extensions (a file
+    // under the assets folder before a drawn one); none when there is none,
+    // or when the path would leave the folders.
     std::optional<std::filesystem::path> locate(std::string_view resourcePath,
                                                 std::initializer_list<std::string_view> extensions) const;
     static bool isSafeResourcePath(std::string_view resourcePath);
@@ -60,6 +63,7 @@ private:
     std::optional<Json> generate(std::string_view resourcePath) const;
 
     std::filesystem::path assetsDir_;
+    std::filesystem::path drawnDir_;
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> texts_;
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> documents_;
     std::map<std::string, TemplateGenerator, std::less<>> generators_;

@@ -14,8 +14,14 @@ namespace testing_support {
 class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(std::string assets = NIGHTCELL_FIXTURES, std::string prefsFile = {})
-        : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{std::move(assets), std::move(prefsFile), 7})),
+        : engine_(std::make_unique<engine::Engine>(optionsFor(std::move(assets), std::move(prefsFile)))),
           driver_(*engine_) {}
+
+    // The game's own assets come with what the build drew for them; fixtures stand alone.
+    static engine::EngineOptions optionsFor(std::string assets, std::string prefsFile) {
+        std::string drawn = assets == NIGHTCELL_SOURCE_ASSETS ? NIGHTCELL_DRAWN_ASSETS : "";
+        return engine::EngineOptions{std::move(assets), std::move(prefsFile), 7, std::move(drawn)};
+    }
 
     engine::Engine& engine() { return *engine_; }
     engine::Driver& driver() { return driver_; }

@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the placeholder sounds under assets/Audio/ as short WAV files.
+"""Synthesises every sound of the game as a WAV file (the build runs it).
 
 Every sound the game registers needs a clip at "Audio/" plus its name. Until
 real sounds exist, each name gets a generated tone, chime, noise burst, drone
 or silence from the table below. The output is the same on every run, so the
 files only change when the table does. Add a row for each new name.
 
-    tools/make_sounds.py            # writes into assets/Audio next to this folder
-    tools/make_sounds.py --out DIR  # writes somewhere else
+    tools/sound/synth.py --out build/default/drawn/Audio
 """
 
 import argparse
@@ -202,6 +201,7 @@ def main(argv):
     default_out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Audio")
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=default_out, help="folder for the WAV files")
+    parser.add_argument("--stamp", help="file touched once every sound is written (for the build)")
     options = parser.parse_args(argv)
     os.makedirs(options.out, exist_ok=True)
     changed = 0
@@ -210,6 +210,9 @@ def main(argv):
             changed += 1
             print("wrote", name + ".wav")
     print(f"{len(SOUNDS)} sounds, {changed} written")
+    if options.stamp:
+        with open(options.stamp, "w") as stamp:
+            stamp.write(f"{len(SOUNDS)} sounds\n")
     return 0
 
 
