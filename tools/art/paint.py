@@ -299,3 +299,100 @@ def _sprite_size(node):
         if component.get("type") == "Sprite" and "size" in component:
             return tuple(component["size"][:2])
     return None
+
+
+# --- the prison's own surfaces, shared by every room ----------------------------
+
+def stone_wall(canvas, box, block=(64, 36), tone="stone"):
+    """Rough stone blocks in staggered courses, each a little different, with dark mortar."""
+    ctx, rng = canvas.ctx, canvas.random
+    x, y, w, h = box
+    fill_rect(ctx, x, y, w, h, colour("stone_dark"))
+    base = rgb(PALETTE[tone])
+    bw, bh = block
+    row = 0
+    top = y
+    while top < y + h:
+        left = x - (bw / 2 if row % 2 else 0) - rng.uniform(0, bw / 4)
+        while left < x + w:
+            width = bw * rng.uniform(0.75, 1.25)
+            shade = rng.uniform(-0.05, 0.04)
+            ctx.set_source_rgba(base[0] + shade, base[1] + shade, base[2] + shade * 1.1, 1)
+            rounded_rect(ctx, left + 2, top + 2, width - 4, bh - 4, 4)
+            ctx.fill()
+            left += width
+        top += bh
+        row += 1
+    grime(canvas, box, stains=int(w * h / 6000) + 4, darkness=0.35)
+
+
+def stone_floor(canvas, box, tone="stone_dark"):
+    """A flagstone floor seen from a standing height: slabs shrink towards the back."""
+    ctx, rng = canvas.ctx, canvas.random
+    x, y, w, h = box
+    vertical_gradient(ctx, x, y, w, h, colour("shadow"), rgb(PALETTE[tone]))
+    ctx.set_source_rgba(*colour("night", 0.55))
+    ctx.set_line_width(2)
+    depth = y
+    step = 14.0
+    while depth < y + h:
+        ctx.move_to(x, depth)
+        ctx.line_to(x + w, depth + rng.uniform(-2, 2))
+        depth += step
+        step *= 1.35
+    for i in range(-6, 7):
+        ctx.move_to(x + w / 2 + i * w / 14, y)
+        ctx.line_to(x + w / 2 + i * w / 5, y + h)
+    ctx.stroke()
+    grime(canvas, box, stains=int(w * h / 8000) + 3, darkness=0.3)
+
+
+def bars(ctx, box, count, thickness=12, tone="steel", cross=2):
+    """Iron bars: round uprights lit from one side, with flat cross straps."""
+    x, y, w, h = box
+    gap = w / count
+    for i in range(count):
+        bx = x + gap * (i + 0.5) - thickness / 2
+        gradient = cairo.LinearGradient(bx, 0, bx + thickness, 0)
+        gradient.add_color_stop_rgba(0, *colour("night"))
+        gradient.add_color_stop_rgba(0.35, *rgb(PALETTE[tone]))
+        gradient.add_color_stop_rgba(1, *colour("shadow"))
+        ctx.set_source(gradient)
+        ctx.rectangle(bx, y, thickness, h)
+        ctx.fill()
+    for j in range(cross):
+        sy = y + h * (j + 1) / (cross + 1)
+        vertical_gradient(ctx, x, sy - thickness * 0.6, w, thickness * 1.2, rgb(PALETTE[tone]), colour("night"))
+
+
+def iron_door(canvas, box, tone="steel"):
+    """A riveted iron door in its frame."""
+    ctx = canvas.ctx
+    x, y, w, h = box
+    fill_rect(ctx, x - 10, y - 10, w + 20, h + 10, colour("night"))
+    vertical_gradient(ctx, x, y, w, h, rgb(PALETTE[tone]), colour("stone_dark"))
+    ctx.set_source_rgba(*colour("night", 0.6))
+    for rx in (x + 12, x + w - 12):
+        for k in range(8):
+            ctx.arc(rx, y + 16 + k * (h - 32) / 7, 3.5, 0, 2 * math.pi)
+            ctx.fill()
+    for band in (0.25, 0.75):
+        fill_rect(ctx, x, y + h * band - 6, w, 12, colour("night", 0.45))
+    grime(canvas, box, stains=8, darkness=0.3)
+
+
+def wooden_door(canvas, box):
+    """Heavy planks, iron-bound."""
+    ctx, rng = canvas.ctx, canvas.random
+    x, y, w, h = box
+    fill_rect(ctx, x - 10, y - 10, w + 20, h + 10, colour("night"))
+    planks = max(3, int(w / 40))
+    for i in range(planks):
+        shade = rng.uniform(-0.03, 0.03)
+        base = colour("wood")
+        ctx.set_source_rgba(base[0] + shade, base[1] + shade, base[2] + shade, 1)
+        ctx.rectangle(x + i * w / planks + 1, y, w / planks - 2, h)
+        ctx.fill()
+    for band in (0.15, 0.85):
+        fill_rect(ctx, x, y + h * band - 7, w, 14, colour("stone_dark"))
+    grime(canvas, box, stains=8, darkness=0.35)
