@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "Probes.h"
+#include "engine/media/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneBuilder.h"
@@ -112,4 +116,24 @@ TEST_F(LoaderTest, ObjectsNestingPastTheLimitAreRefusedWithFileAndPlace) {
     }
     driver().stepFrame();
     EXPECT_EQ(engine().liveObjectCount(), 0u);
+}
+
+// What the build drew is found after the assets: a file kept in the assets wins,
+// and neither folder can be left through the path.
+TEST(DrawnFolderTest, AssetsComeFirstThenTheDrawnFolderAndNeitherCanBeLeft) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "nightcell-drawn-root";
+    fs::remove_all(root);
+    for (const char* file : {"assets/Bg/kept.png", "drawn/Bg/kept.png", "drawn/Bg/drawn.png", "drawn/secret.png"}) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << file;
+    }
+    engine::Resources resources(root / "assets", root / "drawn");
+    EXPECT_EQ(resources.locate("Bg/kept", {".png"}), root / "assets/Bg/kept.png");
+    EXPECT_EQ(resources.locate("Bg/drawn", {".png"}), root / "drawn/Bg/drawn.png");
+    EXPECT_EQ(resources.locate("Bg/none", {".png"}), std::nullopt);
+    EXPECT_EQ(resources.locate("Bg/../secret", {".png"}), std::nullopt);
+    EXPECT_EQ(resources.locate("../drawn/secret", {".png"}), std::nullopt);
+    EXPECT_EQ(engine::Resources(root / "assets").locate("Bg/drawn", {".png"}), std::nullopt) << "no drawn folder";
+    fs::remove_all(root);
 }

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws every picture of the game into the drawn folder (the build runs it).
 
 Each module of tools/art/pictures/ has a function `pictures(assets)` that

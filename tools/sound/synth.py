@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Synthesises every sound of the game as a WAV file (the build runs it).
 
 Every sound the game registers needs a clip at "Audio/" plus its name. Until
