@@ -767,7 +767,7 @@ def _page_surface(ctx, rng, kind, box, outline):
         ctx.stroke()
     t.creases(ctx, rng, box, 1, 2)
     # old water stains, and the edges gone dark with handling
-    t.blotches(ctx, rng, (x, y + h * 0.45, w, h * 0.55), 3, t.mix(t.mix(tone("rust"), tone("stone"), 0.5), tone("paper"), 0.4), (60, 120))
+    t.blotches(ctx, rng, (x, y + h * 0.45, w, h * 0.55), 3, t.mix(t.mix(tone("rust"), tone("stone"), 0.5), tone("paper"), 0.55), (60, 120))
     for width, alpha in ((60, 0.12), (30, 0.16), (10, 0.2)):
         t.polygon(ctx, outline)
         t.source(ctx, t.mix(tone("rust"), tone("stone_dark"), 0.5)[:3] + (alpha,))
@@ -832,7 +832,7 @@ def draw_archive(piece):
             ctx.fill()
             ctx.restore()
             x, y, pw, ph = PAGE
-            t.linear(ctx, 0, y, 0, y + ph, [(0, t.shade(tone("paper"), 0.04)), (1, t.shade(tone("paper"), -0.1))])
+            t.linear(ctx, 0, y, 0, y + ph, [(0, t.shade(tone("paper"), -0.04)), (1, t.shade(tone("paper"), -0.2))])
             t.polygon(ctx, outline)
             ctx.fill()
             with t.clipped(ctx, lambda c: t.polygon(c, outline)):
