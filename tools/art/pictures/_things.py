@@ -309,3 +309,27 @@ def creases(ctx, rng, box, across, down):
         offset = (1.2, 0) if vertical else (0, 1.2)
         stroke_line(ctx, points, tone("night", 0.22), 1.6, rng, 0.8)
         stroke_line(ctx, [(px + offset[0], py + offset[1]) for px, py in points], tone("mist", 0.2), 1.2)
+
+
+def cloth_wrap(ctx, rng, box, cloth, worn, turns=4):
+    """A strip of cloth wound round a bar lying along x: soft edges, turns slanting across."""
+    x, y, w, h = box
+    top = [(x + w * i / 8, y + rng.uniform(-1.0, 1.0)) for i in range(9)]
+    bottom = [(x + w * i / 8, y + h + rng.uniform(-1.0, 1.0)) for i in range(9)]
+
+    def outline(c):
+        polygon(c, top + bottom[::-1])
+    linear(ctx, 0, y, 0, y + h, [(0, shade(cloth, 0.2)), (0.5, cloth), (1, shade(cloth, -0.5))])
+    outline(ctx)
+    ctx.fill()
+    with clipped(ctx, outline):
+        for i in range(turns + 1):
+            x0 = x + w * (i - 0.3) / turns
+            stroke_line(ctx, [(x0, y - 1), (x0 + w * 0.45 / turns, y + h / 2), (x0 + w * 0.8 / turns, y + h + 1)],
+                        shade(cloth, -0.65, 0.85), 1.4 if worn else 1.8, rng, 0.6)
+            stroke_line(ctx, [(x0 + 1.6, y - 1), (x0 + 1.6 + w * 0.45 / turns, y + h / 2)], shade(cloth, 0.3, 0.5), 0.8)
+        if worn:
+            blotches(ctx, rng, box, 5, tone("night", 0.35), (2, 5))
+            for _ in range(20):  # the weave
+                fx = x + rng.uniform(0, w)
+                stroke_line(ctx, [(fx, y), (fx + rng.uniform(-1, 1), y + h)], tone("night", 0.12), 0.3)

@@ -104,12 +104,7 @@ def _saw(ctx, rng, worn, teeth_height, greasy):
         _tin_face(ctx, rng, worn, outline)
         rng.setstate(state)
         # the handle end, wrapped in a strip of cloth
-        cloth = t.mix(tone("paper"), tone("stone"), 0.55)
-        for k in range(4):
-            xx = 10 + k * 5
-            t.linear(ctx, xx, 0, xx + 6, 0, [(0, t.shade(cloth, 0.2)), (1, t.shade(cloth, -0.45))])
-            t.polygon(ctx, [(xx, 36), (xx + 6.5, 35), (xx + 7.5, 59), (xx + 1, 60)])
-            ctx.fill()
+        t.cloth_wrap(ctx, rng, (6, 35, 24, 25), t.mix(tone("paper"), tone("stone"), 0.55), worn, turns=3)
         if greasy:
             grease = t.mix(tone("paper"), tone("mist"), 0.3)
             with t.clipped(ctx, outline):
@@ -238,16 +233,20 @@ def _locket_half(ctx, rng, worn, side, open_face):
         t.heart(ctx, 50, 54, 56)
         ctx.fill()
         with t.clipped(ctx, lambda c: t.heart(c, 50, 54, 56)):
-            for k, (fx, head) in enumerate(((28, 40), (40, 43))):
+            for k, (fx, head) in enumerate(((28, 38), (40, 42))):  # the elder and the younger
                 fx = fx if side < 0 else 100 - fx
-                t.source(ctx, tone("stone_dark", 0.75))
-                ctx.arc(fx, head, 4.2 - k * 0.4, 0, 2 * math.pi)
+                figure = tone("stone_dark", 0.8)
+                t.source(ctx, figure)
+                t.ellipse(ctx, fx, head - 1, 5.4 - k * 0.6, 5.2 - k * 0.5)  # hair
                 ctx.fill()
-                t.polygon(ctx, [(fx - 7, head + 24), (fx - 4.5, head + 6), (fx + 4.5, head + 6), (fx + 7, head + 24)])
+                t.polygon(ctx, [(fx - 8, head + 26), (fx - 5, head + 7), (fx + 5, head + 7), (fx + 8, head + 26)])
+                ctx.fill()
+                t.source(ctx, t.mix(tone("skin"), tone("paper"), 0.4, ))
+                t.ellipse(ctx, fx, head + 1, 3.4 - k * 0.4, 3.8 - k * 0.4)  # face
                 ctx.fill()
             if worn:
                 t.blotches(ctx, rng, (20, 30, 60, 40), 5, tone("paper", 0.3), (3, 8))
-                paint.text(ctx, "S&C", 50 + side * 13, 74, 6, tone("night", 0.9), bold=False)
+                paint.text(ctx, "S&C", 50 + side * 13, 67, 5.5, tone("night", 0.9), bold=False)
     else:  # the lid, with a beaded rim
         t.linear(ctx, 0, 20, 0, 90, [(0, tone("mist", 0.25)), (1, tone("night", 0.3))])
         t.heart(ctx, 50, 52, 60)
@@ -406,7 +405,7 @@ def bread_head(ctx, rng, worn):
     ctx.fill()
     with t.clipped(ctx, outline):
         for px, py in ((40, 58), (58, 52), (50, 72)):  # pressed by thumbs
-            t.radial(ctx, px, py, 0, 7, [(0, tone("night", 0.35)), (1, tone("night", 0))])
+            t.radial(ctx, px, py, 0, 7, [(0, tone("night", 0.22)), (1, tone("night", 0))])
             ctx.arc(px, py, 7, 0, 2 * math.pi)
             ctx.fill()
         if worn:
@@ -427,10 +426,10 @@ def bread_head(ctx, rng, worn):
     t.radial(ctx, 44, 22, 2, 36, [(0, t.shade(hair, 0.25)), (1, hair)])
     cap(ctx)
     ctx.fill()
-    for k in range(8 if worn else 2):  # loose strands down the sides
-        x0 = (22 + k * 2.2) if k % 2 else (78 - k * 2.2)
-        t.stroke_line(ctx, [(x0, 40), (x0 + (x0 - 50) * 0.15, 56), (x0 + (x0 - 50) * 0.1 + rng.uniform(-3, 3), 70)],
-                      hair, 0.6 if worn else 1.8, rng, 1.2)
+    for k in range(14 if worn else 0):  # loose hairs over the edge
+        x0 = 24 + k * 3.8
+        y0 = 44 - 8 * math.sin((x0 - 20) / 60 * math.pi)
+        t.stroke_line(ctx, [(x0, y0 - 3), (x0 + rng.uniform(-2, 2), y0 + rng.uniform(2, 6))], hair, 0.5, rng, 0.8)
     if worn:
         with t.clipped(ctx, cap):
             for k in range(24):
@@ -577,20 +576,19 @@ def spanner(ctx, rng, worn):
                 t.specks(ctx, rng, (38, 4, 24, 92), 40, tone("rust", 0.6), (0.3, 1.0))
                 t.scratches(ctx, rng, (40, 6, 20, 88), 24, tone("mist", 0.35), 0.25, (3, 9))
         ctx.restore()
-        # the oiled cloth wound round the middle
+        # the oiled cloth wound round the middle, its loose end hanging off
         cloth = t.mix(tone("stone_light"), tone("wood"), 0.5)
-        for k in range(4):
-            yy = 38 + k * 7
-            t.linear(ctx, 0, yy, 0, yy + 8, [(0, t.shade(cloth, 0.15)), (1, t.shade(cloth, -0.5))])
-            t.polygon(ctx, [(40, yy + 1), (60, yy - 1.5), (61, yy + 7), (39, yy + 9)])
-            ctx.fill()
-        t.linear(ctx, 58, 0, 76, 0, [(0, t.shade(cloth, -0.2)), (1, t.shade(cloth, -0.55))])
-        t.polygon(ctx, [(58, 40), (74, 50), (70, 64), (60, 62)])  # its loose end
+        t.linear(ctx, 56, 0, 76, 0, [(0, t.shade(cloth, -0.05)), (1, t.shade(cloth, -0.45))])
+        ctx.move_to(56, 42)
+        ctx.curve_to(66, 44, 74, 50, 76, 60)
+        ctx.curve_to(72, 64, 66, 66, 58, 62)
+        ctx.close_path()
         ctx.fill()
+        with t.turned(ctx, math.pi / 2, (50, 52)):
+            t.cloth_wrap(ctx, rng, (36, 41, 30, 22), cloth, worn, turns=4)
         if worn:
-            t.blotches(ctx, rng, (40, 36, 30, 30), 6, tone("night", 0.4), (2, 6))
             t.source(ctx, tone("mist", 0.3))  # the oil's sheen
-            t.ellipse(ctx, 48, 44, 6, 1.2)
+            t.ellipse(ctx, 47, 46, 1.2, 7)
             ctx.fill()
 
 
