@@ -457,21 +457,22 @@ def cup(ctx, rng, worn):
     with t.clipped(ctx, body):
         if worn:  # chips in the enamel show the iron under it
             for _ in range(9):
-                cx, cy, r = rng.uniform(28, 72), rng.uniform(40, 82), rng.uniform(0.6, 1.6)
+                cx, cy, r = rng.uniform(28, 72), rng.uniform(40, 82), rng.uniform(0.6, 1.8)
                 t.source(ctx, tone("stone_dark", 0.9))
-                t.polygon(ctx, [(cx + dx * r, cy + dy * r) for dx, dy in ((0, 0), (2.5, 0.8), (1.6, 2.4), (-0.6, 1.9))])
+                t.polygon(ctx, [(cx + math.cos(a) * r * rng.uniform(0.5, 1.6), cy + math.sin(a) * r * rng.uniform(0.5, 1.3))
+                                for a in [k * 2 * math.pi / 7 for k in range(7)]])
                 ctx.fill()
             t.blotches(ctx, rng, (26, 60, 48, 24), 5, tone("rust", 0.35), (3, 7))
     t.source(ctx, t.shade(enamel, 0.25))  # the rim
     t.ellipse(ctx, 50, 36, 26, 8)
     ctx.fill()
-    water = t.mix(tone("steel"), tone("mist"), 0.35)
-    t.radial(ctx, 46, 35, 1, 24, [(0, t.shade(water, 0.25, 0.95)), (1, t.shade(water, -0.35, 0.95))])
+    water = t.mix(tone("stone"), tone("steel_light"), 0.45)
+    t.radial(ctx, 44, 35, 1, 24, [(0, t.shade(water, 0.2)), (1, t.shade(water, -0.45))])
     t.ellipse(ctx, 50, 37, 23, 6.2)
     ctx.fill()
-    if worn:
-        t.source(ctx, tone("mist", 0.4))  # cloudy
-        t.blotches(ctx, rng, (32, 33, 36, 7), 5, tone("mist", 0.25), (2, 5))
+    with t.clipped(ctx, lambda c: t.ellipse(c, 50, 37, 23, 6.2)):
+        t.blotches(ctx, rng, (30, 33, 40, 8), 7 if worn else 3, tone("mist", 0.3), (3, 7))  # cloudy
+        t.stroke_line(ctx, [(34, 36), (46, 34), (58, 34.5)], tone("moon", 0.55), 1.0 if worn else 1.6)  # the light on it
     t.source(ctx, tone("stone_dark"))  # the chip out of the rim
     t.polygon(ctx, [(62, 29.5), (67, 30), (65.5, 33.5), (63, 32.5)])
     ctx.fill()
