@@ -135,7 +135,8 @@ def margarine(ctx, rng, worn):
     foil = t.mix(tone("paper"), tone("steel_light"), 0.35)
 
     def outline(c):
-        t.polygon(c, [(20, 24), (80, 20), (84, 78), (66, 80), (58, 72), (52, 81), (18, 82)])
+        # torn open at one corner
+        t.polygon(c, [(20, 24), (68, 20.8), (71, 24), (74, 22.5), (77, 27), (80, 26), (83, 31), (84, 78), (18, 82)])
     with t.turned(ctx, 0.12):
         t.radial(ctx, 45, 40, 4, 52, [(0, t.shade(foil, 0.3)), (0.6, foil), (1, t.shade(foil, -0.45))])
         outline(ctx)
@@ -147,16 +148,20 @@ def margarine(ctx, rng, worn):
                     u = k / 16
                     xx, yy = x0 + (x1 - x0) * u, y0 + (y1 - y0) * u
                     t.stroke_line(ctx, [(xx, yy - 5), (xx + 0.8, yy + 5)], tone("night", 0.35), 0.9)
-            t.source(ctx, tone("stone_light", 0.6))  # a plain printed band
+            t.source(ctx, tone("stone_dark", 0.85))  # the printed band
             t.polygon(ctx, [(20, 45), (82, 42), (82, 54), (20, 57)])
             ctx.fill()
-            t.source(ctx, tone("mist", 0.45))
-            t.ellipse(ctx, 50, 49.5, 10, 4)
-            ctx.fill()
+            if worn:
+                with t.turned(ctx, -0.045, (51, 50)):
+                    paint.text(ctx, "マーガリン", 51, 52.6, 7, tone("mist"))
+            else:
+                t.source(ctx, tone("mist", 0.45))
+                t.ellipse(ctx, 50, 49.5, 10, 4)
+                ctx.fill()
             if worn:
                 t.scratches(ctx, rng, (20, 28, 62, 48), 24, tone("night", 0.35), 0.3, (4, 14))
                 t.blotches(ctx, rng, (22, 30, 58, 44), 5, tone("stone", 0.35), (3, 8))
-        t.stroke_line(ctx, [(66, 80), (58, 72), (52, 81)], tone("shadow", 0.7), 0.9)
+        t.stroke_line(ctx, [(68, 20.8), (71, 24), (74, 22.5), (77, 27), (80, 26), (83, 31)], tone("mist", 0.7), 0.9)
 
 
 def folded_paper(ctx, rng, worn):
@@ -599,9 +604,14 @@ def bundle(ctx, rng, worn):
     t.radial(ctx, 42, 40, 4, 44, [(0, t.shade(cloth, 0.25)), (0.6, cloth), (1, t.shade(cloth, -0.5))])
     t.ellipse(ctx, 50, 58, 32, 24)
     ctx.fill()
-    t.polygon(ctx, [(38, 38), (50, 20), (62, 38)])
+    t.radial(ctx, 46, 24, 1, 16, [(0, t.shade(cloth, 0.25)), (1, t.shade(cloth, -0.3))])
+    ctx.move_to(43, 39)  # the gathered neck, flaring above the tie
+    ctx.curve_to(36, 30, 36, 20, 44, 19)
+    ctx.curve_to(48, 23, 52, 23, 56, 19)
+    ctx.curve_to(64, 20, 64, 30, 57, 39)
+    ctx.close_path()
     ctx.fill()
-    t.stroke_line(ctx, [(36, 38), (64, 38)], tone("stone_dark"), 2.5)
+    t.stroke_line(ctx, [(42, 38), (58, 38)], tone("stone_dark"), 3)
     if worn:
         t.blotches(ctx, rng, (22, 40, 56, 40), 6, tone("stone", 0.3), (4, 10))
 
