@@ -87,22 +87,22 @@ def tin_plate(ctx, rng, worn):
 
 
 def _saw(ctx, rng, worn, teeth_height, greasy):
+    teeth, x = [], 92.0
+    while x > 30:  # cut by hand with the screw's point: uneven once worn
+        step = 4.4 + (rng.uniform(-0.6, 0.6) if worn else 0)
+        teeth += [(x - step / 2, 54 + teeth_height * (rng.uniform(0.6, 1.0) if worn else 1)), (x - step, 54)]
+        x -= step
+
     def outline(c):
         c.move_to(8, 40)
         c.curve_to(35, 37, 65, 37, 92, 40)
         c.line_to(92, 54)
-        x = 92.0
-        while x > 30:
-            step = 4.4 + rng.uniform(-0.6, 0.6) if worn else 4.4
-            c.line_to(x - step / 2, 54 + teeth_height * (rng.uniform(0.6, 1.0) if worn else 1))
-            c.line_to(x - step, 54)
-            x -= step
+        for point in teeth:
+            c.line_to(*point)
         c.line_to(8, 56)
         c.close_path()
     with t.turned(ctx, -0.35):
-        state = rng.getstate()
         _tin_face(ctx, rng, worn, outline)
-        rng.setstate(state)
         # the handle end, wrapped in a strip of cloth
         t.cloth_wrap(ctx, rng, (6, 35, 24, 25), t.mix(tone("paper"), tone("stone"), 0.55), worn, turns=3)
         if greasy:
@@ -192,14 +192,14 @@ def note(ctx, rng, worn):
     paper = tone("paper")
     box = (14, 18, 72, 64)
 
+    edge = t.torn_outline(rng, box, ("right",), step=4, depth=2.5)
+
     def sheet(c):
-        t.polygon(c, t.torn_outline(rng, box, ("right",), step=4, depth=2.5))
+        t.polygon(c, edge)
     with t.turned(ctx, 0.05):
-        state = rng.getstate()
         t.linear(ctx, 0, 18, 0, 82, [(0, t.shade(paper, 0.08)), (1, t.shade(paper, -0.18))])
         sheet(ctx)
         ctx.fill()
-        rng.setstate(state)
         with t.clipped(ctx, sheet):
             t.creases(ctx, rng, box, 1, 1)
             if worn:
