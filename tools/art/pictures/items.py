@@ -745,6 +745,8 @@ ARCHIVE = {
                    "まるで、外へ通じる扉が", "あるみたいに。"]),
 }
 
+# What the writer marked so as not to miss it again.
+UNDERLINED = {"トンネルの七段目。", "下流、橋の下に石段。"}
 PAGE = (80, 150, 480, 720)
 INK_ON_PAPER = tone("stone_dark")
 LINE_SIZE = 28
@@ -850,8 +852,17 @@ def draw_archive(piece):
                     _canal_sketch(ctx, rng, (x + 30, y + ph - 290, pw - 60, 230))
                 left = x + MARGIN[kind]
                 size = fitted_size(ctx, lines, pw - MARGIN[kind] - 56, LINE_SIZE)
-                for k, words in enumerate(lines):
-                    paint.text(ctx, words, left, y + 80 + k * LINE_GAP, size, INK_ON_PAPER, align="left", bold=False)
+                for k, words in enumerate(lines):  # by hand: no two lines quite level
+                    baseline = y + 80 + k * LINE_GAP + rng.uniform(-2, 2)
+                    start = left + rng.uniform(-3, 3)
+                    with t.turned(ctx, rng.uniform(-0.012, 0.012), (start, baseline)):
+                        width = paint.text(ctx, words, start, baseline, size, INK_ON_PAPER, align="left", bold=False)
+                    if words in UNDERLINED:
+                        t.stroke_line(ctx, [(start, baseline + 8), (start + width * 0.5, baseline + 9),
+                                            (start + width, baseline + 7)], INK_ON_PAPER, 2, rng, 1.5)
+                if kind == "letter":
+                    paint.text(ctx, "カトレア", x + pw - 60, y + 80 + (len(lines) + 1) * LINE_GAP, size,
+                               INK_ON_PAPER, align="right", bold=False)
         paint.vignette(canvas, 0.7, reach=0.6)
         paint.grain(canvas, 0.045)
     return draw
