@@ -673,12 +673,12 @@ def draw_select(canvas):
     for k in range(10):  # soft from the edge inwards, strongest just inside it
         inset = 1 + k * 1.6
         paint.rounded_rect(ctx, inset, inset, size - 2 * inset, size - 2 * inset, 14 - k * 0.8)
-        t.source(ctx, tone("moon", 0.22 * (1 - k / 10) ** 1.5))
+        t.source(ctx, tone("moon", 0.26 * (1 - k / 10) ** 1.5))
         ctx.set_line_width(3.2)
         ctx.stroke()
     paint.rounded_rect(ctx, 3, 3, size - 6, size - 6, 12)
-    t.source(ctx, tone("mist", 0.3))
-    ctx.set_line_width(2)
+    t.source(ctx, tone("mist", 0.16))
+    ctx.set_line_width(3)
     ctx.stroke()
 
 
