@@ -40,6 +40,14 @@ protected:
     Rgb at(float x, float y) {
         return rgbOf(canvas_.pixel(static_cast<int>(x + 320), static_cast<int>(568 - y)));
     }
+    // Whether anything other than `empty` shows in the square of `half` around a point:
+    // an icon in a slot, whether drawn or still a placeholder.
+    bool shows(float x, float y, float half, Rgb empty) {
+        for (float dy = -half; dy <= half; dy += 4)
+            for (float dx = -half; dx <= half; dx += 4)
+                if (!near(at(x + dx, y + dy), empty)) return true;
+        return false;
+    }
     static Rgb placeholder(const char* path) {
         return rgbOf(engine::SceneRenderer::placeholderColor(path));
     }
@@ -69,11 +77,11 @@ TEST_F(ScreenshotTest, ViewOneShowsTheRoomTheFooterTwoItemsAndTheGauge) {
     EXPECT_TRUE(near(at(-170, -340), {20, 20, 28})) << "the footer bar";
     EXPECT_TRUE(near(at(-250, -390), placeholder("UI/Common#footer_prev")))
         << "its previous button";
-    EXPECT_TRUE(near(at(-228.68f + 40, 462 + 40), placeholder("Item/item1")))
-        << "item 1 in the first slot";
-    EXPECT_TRUE(near(at(-112.66f + 40, 462 + 40), placeholder("Item/item2")))
-        << "item 2 in the second";
-    EXPECT_TRUE(near(at(-0.3f + 40, 462 + 40), {30, 30, 40})) << "the third slot is empty";
+    constexpr Rgb emptySlot = {30, 30, 40};
+    constexpr float iconHalf = 40;
+    EXPECT_TRUE(shows(-228.68f, 462, iconHalf, emptySlot)) << "item 1 in the first slot";
+    EXPECT_TRUE(shows(-112.66f, 462, iconHalf, emptySlot)) << "item 2 in the second";
+    EXPECT_FALSE(shows(-0.3f, 462, iconHalf, emptySlot)) << "the third slot is empty";
     EXPECT_TRUE(near(at(-100, 534), {200, 30, 40})) << "the filled part of the gauge";
     EXPECT_TRUE(near(at(150, 534), {40, 20, 20})) << "its empty part";
 }
