@@ -53,8 +53,8 @@ def seam_problem(x):
 
 def problems(name, x, entry, target, peak):
     found = []
-    if len(x) != dsp.samples(entry["seconds"]):
-        found.append(f"{len(x)} samples, the recipe asks for {dsp.samples(entry['seconds'])}")
+    if len(x) != dsp.clip_length(entry["seconds"]):
+        found.append(f"{len(x)} samples, the recipe asks for {dsp.clip_length(entry['seconds'])}")
     if not np.all(np.isfinite(x)):
         return found + ["samples that are not numbers"]
     top = float(np.max(np.abs(x)))

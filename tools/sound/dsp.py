@@ -21,6 +21,11 @@ def samples(s):
     return int(round(s * RATE))
 
 
+def clip_length(s):
+    """The sample count of a clip of `s` seconds, as the game has always measured its clips."""
+    return int(s * RATE)
+
+
 def random_for(name):
     """The same numbers for the same name on every run."""
     return np.random.default_rng(zlib.crc32(name.encode("utf-8")))
@@ -49,15 +54,16 @@ def swell(n, attack, release):
     return np.sin(0.5 * np.pi * up) ** 2 * np.sin(0.5 * np.pi * down) ** 2
 
 
-def ramp_ends(x, fade_in=0.002, fade_out=0.01):
-    """Edges of a one-shot go to silence, so it neither starts nor stops on a click."""
+def ramp_ends(x, fade_in=0.002, fade_out=0.15):
+    """Edges of a one-shot go to silence, so it neither starts nor stops on a click; what still
+    rings at the end of its length dies away over its last fifth (at most `fade_out` seconds)."""
     n = len(x)
-    a, b = min(n // 2, samples(fade_in)), min(n // 2, samples(fade_out))
+    a, b = min(n // 2, samples(fade_in)), min(n // 5, samples(fade_out))
     y = x.copy()
     if a:
         y[:a] *= np.linspace(0.0, 1.0, a, endpoint=False)
     if b:
-        y[n - b:] *= np.linspace(1.0, 0.0, b)
+        y[n - b:] *= np.cos(np.linspace(0.0, 0.5 * np.pi, b)) ** 2
     return y
 
 

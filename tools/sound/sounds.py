@@ -103,7 +103,7 @@ SOUNDS = {
     # every stage
     "view": effect(0.25, "whoosh"),
     "itemselect": effect(0.15, "tick"),
-    "subtitle": effect(1.5, "toll", hz=98.0, second=1.5),
+    "subtitle": effect(1.5, "toll", hz=98.0, second=1.5, tau=0.9),
     "item": effect(0.8, "glass_notes", notes=[659.3, 987.8, 1318.5], gap=0.08, tau=0.6),
     "damage": effect(0.6, "damage"),
     "jyousyou": effect(0.8, "rise"),

@@ -71,7 +71,7 @@ def finish(x, loop, is_music):
 
 
 def render(name, entry):
-    n = dsp.samples(entry["seconds"])
+    n = dsp.clip_length(entry["seconds"])
     rng = dsp.random_for(name)
     if entry["kind"] == "music":
         raw = music.compose(name, n, entry["recipe"])
