@@ -282,14 +282,6 @@ def kick_metal(n, rng):
     return thud + rattle
 
 
-def tin(n, rng):
-    """Tin sheet flexing and clattering."""
-    t = dsp.seconds(n)
-    wobble = 1.0 + 0.05 * np.sin(2 * np.pi * 7.0 * t)
-    sheet = dsp.metal(n, rng, 600.0, count=12, spread=7.0, tau=0.2)
-    return sheet * wobble + dsp.crackle(n, rng, rate=30.0, hz=3000.0) * 0.3
-
-
 # Water.
 
 def splash(n, rng, size=1.0):

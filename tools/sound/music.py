@@ -69,10 +69,6 @@ def pulse_sound(kind, hz, rng):
         return dsp.place(np.concatenate([beat, np.zeros(dsp.samples(0.3))]), second, dsp.samples(0.2))
     if kind == "toll":
         return dsp.bell(dsp.samples(4.0), hz, rng, tau=1.8) * 0.8
-    if kind == "pluck":
-        return dsp.pluck(dsp.samples(0.6), hz, rng, tau=0.25)
-    if kind == "bowed":
-        return dsp.bowed(dsp.samples(0.22), hz, rng, brightness=900.0)
     return dsp.thump(dsp.samples(0.8), hz * 1.8, hz, tau=0.25)  # "thud": a soft, distant blow
 
 

@@ -7,7 +7,7 @@ Add a row for each new name.
     music(bpm, beats, recipe)   a loop made by music.compose; the recipe keys:
         root      Hz of the melody's key note (the drone sits an octave lower)
         scale     a name of music.SCALES; chord: the drone's scale degrees
-        pulse     (kind, every beats, level, degree): heart, thud, toll, pluck or bowed
+        pulse     (kind, every beats, level, degree): heart, thud or toll
         melody    (instrument, motif, octave, level); a motif is scale degrees on an
                   even grid over the loop, "-" holds the note, "." rests
         wind, drips, tremolo, room, shimmer, breath, drone, damping: textures and space

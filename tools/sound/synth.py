@@ -42,6 +42,19 @@ def _source(path):
         return file.read()
 
 
+def effect_sources(function):
+    """The code of an effect and of every effect function it calls, however deep."""
+    found, waiting = {}, [function]
+    while waiting:
+        name = waiting.pop()
+        code = getattr(effects, name, None)
+        if name in found or not inspect.isfunction(code) or code.__module__ != effects.__name__:
+            continue
+        found[name] = inspect.getsource(code)
+        waiting.extend(code.__code__.co_names)
+    return [found[name] for name in sorted(found)]
+
+
 def cache_key(name, entry):
     """What made a sound: its row, the code of its recipe and the shared code under it."""
     here = os.path.dirname(os.path.abspath(__file__))
@@ -50,8 +63,7 @@ def cache_key(name, entry):
     if entry["kind"] == "music":
         parts.append(_source(os.path.join(here, "music.py")))
     else:
-        parts.append(inspect.getsource(getattr(effects, entry["function"])))
-        parts.append(inspect.getsource(effects._at))
+        parts.extend(effect_sources(entry["function"]))
     return hashlib.sha256("\0".join(parts).encode("utf-8")).hexdigest()
 
 
