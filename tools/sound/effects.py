@@ -419,10 +419,10 @@ def searchlight(n, rng):
 
 def shot(n, rng, crack=1.0, boom=60.0, tail=0.6):
     """A gunshot: a sharp crack, a low boom and the room's echo."""
-    bang = dsp.click(n, rng, 2500.0, tau=0.006, q=0.5) * 2.0 * crack
-    bang += dsp.thump(n, boom * 2.5, boom, tau=0.1) * 1.2
-    bang += dsp.lowpass(dsp.noise(n, rng), 3000.0) * dsp.decay(n, 0.04) * 0.8
-    return dsp.echo(dsp.reverb(dsp.soft_limit(bang, 1.5), rng, length=tail * 2, mix=0.35), 0.16, 0.3, 3)
+    bang = dsp.click(n, rng, 2500.0, tau=0.006, q=0.5) * 4.0 * crack
+    bang += dsp.thump(n, boom * 2.5, boom, tau=0.08) * 1.0
+    bang += dsp.lowpass(dsp.noise(n, rng), 3000.0) * dsp.decay(n, 0.03) * 0.8
+    return dsp.echo(dsp.reverb(bang, rng, length=tail * 2, mix=0.25), 0.16, 0.25, 3)
 
 
 def burst(n, rng, rate=11.0):
