@@ -13,6 +13,12 @@
 
 namespace {
 
+constexpr MenuScreen::Sound sounds[] = {
+    {"bgm_gallery", SoundKind::BGM, 1.0f, true},
+    {"button", SoundKind::SE},
+    {"cancel", SoundKind::SE},
+};
+
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
 }  // namespace
@@ -32,12 +38,10 @@ void CompManager::readFields(engine::Fields& fields) {
     fields.read("goEndingPercent", goEndingPercent);
 }
 
+std::vector<std::string_view> CompManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+
 void CompManager::onStart() {
-    MenuScreen::setSounds({
-        {"bgm_gallery", SoundKind::BGM, 1.0f, true},
-        {"button", SoundKind::SE},
-        {"cancel", SoundKind::SE},
-    });
+    MenuScreen::setSounds(sounds);
     MenuScreen::play("bgm_gallery");
     setAnotherTic();
     setEdNum();

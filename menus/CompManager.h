@@ -3,14 +3,16 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/SoundUser.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
 // The completion screen: how many archive pieces and endings the player has
 // found, in percent, and three tickets whose halves appear with the pieces.
 // It reads the stored progress once at the start and writes nothing.
-class CompManager : public engine::Component {
+class CompManager : public engine::Component, public SoundUser {
     NC_COMPONENT(CompManager, engine::Component)
 public:
     static constexpr int ticketCount = 3;
@@ -25,6 +27,7 @@ public:
 
     void readFields(engine::Fields& fields) override;
     void onStart() override;
+    std::vector<std::string_view> registeredSounds() const override;
 
     void setAnotherTic();
     void setAnotherTicImage(const std::string& pieces);

@@ -17,6 +17,12 @@
 
 namespace {
 
+constexpr MenuScreen::Sound sounds[] = {
+    {"bgm_gallery", SoundKind::BGM, 1.0f, true},
+    {"button", SoundKind::SE},
+    {"cancel", SoundKind::SE},
+};
+
 constexpr int truePage = 4;
 constexpr int trueEndingIndex = 9;
 constexpr int firstProfile = 1;
@@ -72,12 +78,10 @@ void GalleryManager::readFields(engine::Fields& fields) {
 // The stills must be loadable before the first button sends for one.
 void GalleryManager::onCreate() { addGalleryStillTemplates(engine::Engine::current().resources()); }
 
+std::vector<std::string_view> GalleryManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+
 void GalleryManager::onStart() {
-    MenuScreen::setSounds({
-        {"bgm_gallery", SoundKind::BGM, 1.0f, true},
-        {"button", SoundKind::SE},
-        {"cancel", SoundKind::SE},
-    });
+    MenuScreen::setSounds(sounds);
     MenuScreen::play("bgm_gallery");
     iGalleryCharaNum = 1;
     setCharaStatus();

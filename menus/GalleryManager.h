@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/SoundUser.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Tween.h"
@@ -12,7 +14,7 @@
 // arrows. A page opens with an ending of its character; its buttons show
 // stills, play the character's profile or, on the last page, the epilogue.
 // The locks are read from the stored endings at every visit.
-class GalleryManager : public engine::Component {
+class GalleryManager : public engine::Component, public SoundUser {
     NC_COMPONENT(GalleryManager, engine::Component)
 public:
     static constexpr int pageCount = 4;
@@ -40,6 +42,7 @@ public:
     void readFields(engine::Fields& fields) override;
     void onCreate() override;
     void onStart() override;
+    std::vector<std::string_view> registeredSounds() const override;
 
     void setCharaStatus();
     void setNextChara();

@@ -18,6 +18,16 @@ NC_METHODS(GameOverManager, engine::methodArgs("startTitle", &GameOverManager::s
            engine::method("touchAvailable", &GameOverManager::touchAvailable))
 NC_REGISTER_COMPONENT(GameOverManager)
 
+namespace {
+
+constexpr MenuScreen::Sound sounds[] = {
+    {"gameover", SoundKind::BGM},
+    {"button", SoundKind::SE},
+    {"kagi", SoundKind::SE, 0.5f},
+};
+
+}  // namespace
+
 void GameOverManager::readFields(engine::Fields& fields) {
     Component::readFields(fields);
     fields.read("goAllNonActive", goAllNonActive);
@@ -27,12 +37,10 @@ void GameOverManager::readFields(engine::Fields& fields) {
     fields.read("retryBtn", retryBtn);
 }
 
+std::vector<std::string_view> GameOverManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+
 void GameOverManager::onStart() {
-    MenuScreen::setSounds({
-        {"gameover", SoundKind::BGM},
-        {"button", SoundKind::SE},
-        {"kagi", SoundKind::SE, 0.5f},
-    });
+    MenuScreen::setSounds(sounds);
     MenuScreen::play("gameover");
     MenuScreen::requestInterstitial();
     bindRetryToLostChapter();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/SoundUser.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -9,7 +12,7 @@
 // with a camera shake and a lock sound, then retry or leave. The retry button
 // plays the chapter that was lost: its argument is filled in when the scene
 // starts, since scene data cannot know which chapter that is.
-class GameOverManager : public engine::Component {
+class GameOverManager : public engine::Component, public SoundUser {
     NC_COMPONENT(GameOverManager, engine::Component)
 public:
     static constexpr double quakeDelaySeconds = 2.0;
@@ -25,6 +28,7 @@ public:
 
     void readFields(engine::Fields& fields) override;
     void onStart() override;
+    std::vector<std::string_view> registeredSounds() const override;
 
     // args[0] names the scene to go to, usually the title.
     void startTitle(const engine::Args& args);

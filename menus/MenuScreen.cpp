@@ -16,12 +16,18 @@ constexpr float galleryMusicFadeSeconds = 2.0f;
 
 }  // namespace
 
-void setSounds(std::initializer_list<Sound> sounds) {
+void setSounds(std::span<const Sound> sounds) {
     AudioManager* audio = AudioManager::instance();
     if (audio == nullptr) return;
     audio->_Destroy(SoundKind::BGM, true);
     audio->_Destroy(SoundKind::SE, true);
     for (const Sound& sound : sounds) audio->_SetData(sound.name, sound.kind, false, sound.volume, sound.loop);
+}
+
+std::vector<std::string_view> namesOf(std::span<const Sound> sounds) {
+    std::vector<std::string_view> names;
+    for (const Sound& sound : sounds) names.push_back(sound.name);
+    return names;
 }
 
 void play(std::string_view name) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SoundKind.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,8 @@ struct Sound {
 };
 
 // Frees every music and effect slot (kept ones too), then registers these, not kept.
-void setSounds(std::initializer_list<Sound> sounds);
+void setSounds(std::span<const Sound> sounds);
+std::vector<std::string_view> namesOf(std::span<const Sound> sounds);
 void play(std::string_view name);
 void fadeOut(std::string_view name, float seconds);
 

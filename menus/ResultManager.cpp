@@ -17,6 +17,16 @@ NC_METHODS(ResultManager, engine::methodArgs("startScene", &ResultManager::start
            engine::method("touchAvailable", &ResultManager::touchAvailable))
 NC_REGISTER_COMPONENT(ResultManager)
 
+namespace {
+
+constexpr MenuScreen::Sound sounds[] = {
+    {"start", SoundKind::BGM},
+    {"clear", SoundKind::SE},
+    {"button", SoundKind::SE},
+};
+
+}  // namespace
+
 void ResultManager::readFields(engine::Fields& fields) {
     Component::readFields(fields);
     fields.read("bottomObj", bottomObj);
@@ -26,12 +36,10 @@ void ResultManager::readFields(engine::Fields& fields) {
     fields.read("goFadeOut", goFadeOut);
 }
 
+std::vector<std::string_view> ResultManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+
 void ResultManager::onStart() {
-    MenuScreen::setSounds({
-        {"start", SoundKind::BGM},
-        {"clear", SoundKind::SE},
-        {"button", SoundKind::SE},
-    });
+    MenuScreen::setSounds(sounds);
     MenuScreen::play("clear");
     MenuScreen::requestInterstitial();
     startRoutine(scLogoEffect(logoDelaySeconds));

@@ -2,13 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/SoundUser.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
 // The chapter result: a clear sound, an interstitial request, the stage-clear
 // logo, then the buttons to play the next chapter or a chosen one, or to leave.
-class ResultManager : public engine::Component {
+class ResultManager : public engine::Component, public SoundUser {
     NC_COMPONENT(ResultManager, engine::Component)
 public:
     static constexpr float logoDelaySeconds = 1.0f;
@@ -24,6 +26,7 @@ public:
 
     void readFields(engine::Fields& fields) override;
     void onStart() override;
+    std::vector<std::string_view> registeredSounds() const override;
 
     // args[0] names the scene; "Game" plays the chapter after the one cleared.
     void startScene(const engine::Args& args);

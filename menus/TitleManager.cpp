@@ -18,6 +18,15 @@
 
 namespace {
 
+constexpr MenuScreen::Sound sounds[] = {
+    {"bgm_title", SoundKind::BGM, 1.0f, true},
+    {"button", SoundKind::SE},
+    {"bgm_stageselect", SoundKind::BGM, 1.0f, true},
+    {"start", SoundKind::SE},
+    {"cancel", SoundKind::SE},
+    {"message", SoundKind::SE},
+};
+
 constexpr std::string_view allEndings = "1111111111";
 constexpr std::string_view allArchivePieces = "111111";
 constexpr std::string_view completionSprite = "zengamen";
@@ -90,6 +99,8 @@ void TitleManager::readFields(engine::Fields& fields) {
     fields.read("fBtnWait", fBtnWait);
 }
 
+std::vector<std::string_view> TitleManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+
 void TitleManager::onStart() {
     setSounds();
     MenuScreen::play("bgm_title");
@@ -103,14 +114,7 @@ void TitleManager::onStart() {
 }
 
 void TitleManager::setSounds() {
-    MenuScreen::setSounds({
-        {"bgm_title", SoundKind::BGM, 1.0f, true},
-        {"button", SoundKind::SE},
-        {"bgm_stageselect", SoundKind::BGM, 1.0f, true},
-        {"start", SoundKind::SE},
-        {"cancel", SoundKind::SE},
-        {"message", SoundKind::SE},
-    });
+    MenuScreen::setSounds(sounds);
 }
 
 void TitleManager::showCompletionLook() {

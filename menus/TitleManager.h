@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/SoundUser.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -12,7 +14,7 @@
 // reveals the logo and the buttons, which a tap can cut short. Leaving fades
 // out for two seconds and goes through the transit scene. From the menu: the
 // chapter select, the menu, help and privacy pop-ups, and the background alone.
-class TitleManager : public engine::Component {
+class TitleManager : public engine::Component, public SoundUser {
     NC_COMPONENT(TitleManager, engine::Component)
 public:
     static constexpr float introSeconds = 4.0f;
@@ -48,6 +50,7 @@ public:
 
     void readFields(engine::Fields& fields) override;
     void onStart() override;
+    std::vector<std::string_view> registeredSounds() const override;
 
     // The first-launch reset of the save data.
     void InitPrefs();

@@ -25,6 +25,8 @@ namespace {
 
 constexpr float fastTypingInterval = 0.01f;
 constexpr int adPopUpBackDepthAfterMovie = 40;
+// The music that comes back when the game-over film closes.
+constexpr std::string_view afterMovieMusic = "bgm";
 
 void addScript(engine::GameObject& host, const std::string& type) {
     if (host.addComponent(type) == nullptr)
@@ -117,6 +119,8 @@ void GameManager::onCreate() {
     addStageTemplates(engine::Engine::current().resources());
 }
 
+std::vector<std::string_view> GameManager::registeredSounds() const { return {afterMovieMusic}; }
+
 void GameManager::onStart() {
     getTalkObj();
     const AppManager* app = AppManager::instance();
@@ -176,10 +180,10 @@ void GameManager::ctrlPopUpAfterMovieCM() {
     }
     showMovieClosed("ZanthAdsPopUpGameOver(Clone)");
     AudioManager* audio = AudioManager::instance();
-    if (audio != nullptr) audio->_SetData("bgm", SoundKind::None, false, 1.0f, true);
+    if (audio != nullptr) audio->_SetData(afterMovieMusic, SoundKind::None, false, 1.0f, true);
     engine::Engine& engine = engine::Engine::current();
     engine.destroy(engine.find("GameOverPop(Clone)"));
-    if (audio != nullptr) audio->_Play("bgm");
+    if (audio != nullptr) audio->_Play(afterMovieMusic);
     setShown(topObj, true);
     if (auto* back = componentOf<engine::Sprite>(adPopUpBack))
         back->setDepth(adPopUpBackDepthAfterMovie);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/SoundUser.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -13,7 +15,7 @@ namespace stage {
 
 // The game scene's host on "SceneManager": holds every user-interface object of
 // the scene (set in scene data) and adds the story script of the current mode.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public SoundUser {
     NC_COMPONENT(GameManager, engine::Component)
 public:
     static constexpr std::size_t itemChoiceMarkCount = 4;
@@ -72,6 +74,7 @@ public:
     void readFields(engine::Fields& fields) override;
     void onCreate() override;
     void onStart() override;
+    std::vector<std::string_view> registeredSounds() const override;
 
     void getTalkObj();
     void addStgScript();

@@ -59,6 +59,10 @@ const engine::MethodTable& StgBase::staticMethods() {
 StgBase::StgBase() = default;
 StgBase::~StgBase() = default;
 
+std::vector<std::string_view> StgBase::registeredSounds() const {
+    return {std::begin(stageSoundEffects), std::end(stageSoundEffects)};
+}
+
 // Nothing of the stage's life is reached by name.
 std::vector<engine::MethodDef> StgBase::lifeMethods() {
     return {};

@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/MyCSV.h"
+#include "core/SoundUser.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
@@ -27,7 +29,7 @@ class TypingText;
 //   StgBaseView.cpp     views and footer moves     StgBaseLayer.cpp   layers, stills, effects, sound cues
 //   StgBaseItem.cpp     items and the item box     StgBaseArchive.cpp archive pieces
 //   StgBaseGauge.cpp    fear gauge, scares, recovery
-class StgBase : public engine::Component {
+class StgBase : public engine::Component, public SoundUser {
     NC_COMPONENT(StgBase, engine::Component)
 public:
     // Three ints nobody fills; kept as the stage's data declares it.
@@ -41,6 +43,9 @@ public:
 
     StgBase();
     ~StgBase() override;
+
+    // The effects every stage registers; a story script adds its own.
+    std::vector<std::string_view> registeredSounds() const override;
 
     // ---- Virtual operations, in their slot order. ----
     virtual void setObjOpteBg17() {}

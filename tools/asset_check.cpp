@@ -1,7 +1,8 @@
 // Checks the game's assets before anyone plays them: every scene and template
 // builds, every template, atlas, sprite name, tag and method name they refer
-// to exists, and every talk table has CR LF line ends and full rows and names
-// stills, sounds and fades that exist.
+// to exists, every talk table has CR LF line ends and full rows and names
+// stills, sounds and fades that exist, and every sound a screen or story script
+// registers has a clip in the assets or the drawn folder.
 //
 // The room views are checked against the canvas, the stage's methods and the
 // story scripts (scenes/ beside the assets folder, or --scripts DIR): a hotspot
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "core/MyCSV.h"
+#include "core/SoundUser.h"
 #include "engine/Engine.h"
 #include "engine/media/Atlas.h"
 #include "engine/platform/Log.h"
@@ -103,6 +105,7 @@ public:
         for (const fs::path& file : filesUnder(root / "CSV", ".csv")) checkTalkTable(file);
         checkItemTable();
         checkTags();
+        checkRegisteredSounds();
         std::vector<std::string> zooms;
         for (const fs::path& file : filesUnder(root / "ZmBg", ".json"))
             zooms.push_back("ZmBg/" + file.stem().string());
@@ -133,6 +136,29 @@ private:
         for (const std::string& type : engine::ComponentRegistry::names()) {
             if (auto component = engine::ComponentRegistry::create(type))
                 components_.push_back(std::move(component));
+        }
+    }
+
+    bool hasSound(const std::string& name) const {
+        return engine_.resources().locate("Audio/" + name, {".ogg", ".wav"}).has_value();
+    }
+
+    // A registered sound without a clip plays as silence, so nobody would notice.
+    void checkRegisteredSounds() {
+        std::map<std::string, std::vector<std::string>> registrants;
+        for (const auto& component : components_) {
+            const auto* user = dynamic_cast<const SoundUser*>(component.get());
+            if (user == nullptr) continue;
+            for (std::string_view name : user->registeredSounds())
+                registrants[std::string(name)].push_back(std::string(component->typeName()));
+        }
+        constexpr std::size_t namedRegistrants = 3;
+        for (const auto& [name, types] : registrants) {
+            if (hasSound(name)) continue;
+            std::string who;
+            for (std::size_t i = 0; i < types.size() && i < namedRegistrants; ++i) who += (i ? ", " : "") + types[i];
+            if (types.size() > namedRegistrants) who += " and " + std::to_string(types.size() - namedRegistrants) + " more";
+            problem("Audio/" + name, "registered by " + who + ", has no clip");
         }
     }
 
@@ -304,7 +330,7 @@ private:
         for (const std::size_t column : {talkMusicColumn, talkSoundColumn}) {
             const std::string sound = cell(column);
             if (sound.empty() || (column == talkMusicColumn && sound == stopMusic)) continue;
-            if (!engine_.resources().locate("Audio/" + sound, {".ogg", ".wav"}))
+            if (!hasSound(sound))
                 problem(where, "the sound \"Audio/" + sound + "\" does not exist");
         }
         if (const std::string fade = cell(talkFadeColumn); !fade.empty()) {

@@ -79,6 +79,12 @@ ChapterBase::ChapterBase(int chapter, std::span<const ChapterSound> sounds, int 
 ChapterBase::ChapterBase(FrameRules rules, std::span<const ChapterSound> sounds, int firstView)
     : chapter_(-1), rules_(rules), sounds_(sounds), firstView_(firstView) {}
 
+std::vector<std::string_view> ChapterBase::registeredSounds() const {
+    std::vector<std::string_view> names = StgBase::registeredSounds();
+    for (const ChapterSound& sound : sounds_) names.push_back(sound.name);
+    return names;
+}
+
 void ChapterBase::StartStg() {
     if (AudioManager* audio = AudioManager::instance()) {
         for (const ChapterSound& sound : sounds_)

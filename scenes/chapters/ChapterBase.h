@@ -85,6 +85,7 @@ public:
     ChapterBase(FrameRules rules, std::span<const ChapterSound> sounds, int firstView);
 
     int chapter() const { return chapter_; }
+    std::vector<std::string_view> registeredSounds() const override;
 
     void AwakeStg() override {}
     void StartStg() override;

@@ -36,6 +36,12 @@ void EndingBase::StartStg() {
     startRoutine(scFirstAction());
 }
 
+std::vector<std::string_view> EndingBase::registeredSounds() const {
+    std::vector<std::string_view> names = StgBase::registeredSounds();
+    for (const EndingSound& sound : plan_.sounds) names.push_back(sound.name);
+    return names;
+}
+
 void EndingBase::registerSounds() const {
     AudioManager* audio = AudioManager::instance();
     if (audio == nullptr) return;

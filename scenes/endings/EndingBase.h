@@ -58,6 +58,7 @@ public:
 
     void AwakeStg() override {}
     void StartStg() override;
+    std::vector<std::string_view> registeredSounds() const override;
     void setEndTalkOption(const stage::Args& endRow) override;
     void scAutoFadeMoveTalkOpt(int nextTalk) override;
     void setObjOpteBg17() override;

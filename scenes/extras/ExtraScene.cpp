@@ -18,6 +18,12 @@ NC_METHODS(ExtraScene, engine::routine("scFirstAction", &ExtraScene::scFirstActi
 ExtraScene::ExtraScene(int view, std::span<const std::string_view> music, std::string_view openingMusic)
     : view_(view), music_(music), openingMusic_(openingMusic) {}
 
+std::vector<std::string_view> ExtraScene::registeredSounds() const {
+    std::vector<std::string_view> names = StgBase::registeredSounds();
+    names.insert(names.end(), music_.begin(), music_.end());
+    return names;
+}
+
 void ExtraScene::StartStg() {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->_ALLSoundStop();

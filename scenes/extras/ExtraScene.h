@@ -21,6 +21,7 @@ public:
 
     void AwakeStg() override {}
     void StartStg() override;
+    std::vector<std::string_view> registeredSounds() const override;
     stage::Routine scFirstAction();
     void setEndTalkOption(const stage::Args& endRow) override;
     void setMaskOn();

@@ -53,6 +53,20 @@ TEST(AssetCheck, ReportsWhatScenesTemplatesAndTalkTablesGetWrong) {
         << run.output;
 }
 
+// The drawn folder of the core fixtures holds only a few clips, among them "button".
+TEST(AssetCheck, ReportsARegisteredSoundThatHasNoClip) {
+    const testing_support::ProgramRun run =
+        runAssetCheck(NIGHTCELL_FIXTURES "/stage/BrokenAssets", "--drawn \"" NIGHTCELL_FIXTURES "/core\"");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    expectLines(run, {"Audio/kagi: registered by ", "Audio/bgm_danger: registered by ", "Audio/ashi: registered by "});
+    const std::size_t kagi = run.output.find("Audio/kagi: registered by ");
+    ASSERT_NE(kagi, std::string::npos);
+    EXPECT_NE(run.output.substr(kagi, run.output.find('\n', kagi) - kagi).find("GameOverManager"), std::string::npos)
+        << "the menu that registers it is named\n" << run.output;
+    for (const char* present : {"Audio/button: registered", "Audio/bgm_title: registered", "Audio/bgm: registered"})
+        EXPECT_EQ(run.output.find(present), std::string::npos) << "it has a clip: " << present << "\n" << run.output;
+}
+
 TEST(AssetCheck, ListsPerViewTheScriptsThatNameEachChild) {
     const testing_support::ProgramRun run = runAssetCheck(NIGHTCELL_SOURCE_ASSETS, "--names");
     EXPECT_EQ(run.exitCode, 0) << run.output;

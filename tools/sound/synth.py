@@ -1,217 +1,175 @@
 #!/usr/bin/python3
 """Synthesises every sound of the game as a WAV file (the build runs it).
 
-Every sound the game registers needs a clip at "Audio/" plus its name. Until
-real sounds exist, each name gets a generated tone, chime, noise burst, drone
-or silence from the table below. The output is the same on every run, so the
-files only change when the table does. Add a row for each new name.
+Every sound the game registers needs a clip at "Audio/" plus its name: the
+table is sounds.SOUNDS, the instruments and effects are in dsp.py, music.py
+and effects.py. Each sound is checked (no clipping, one loudness, clean ends
+or a seamless loop) and written only when its recipe or the code that makes
+it changed; a cache file in the out folder remembers what made each file.
 
-    tools/sound/synth.py --out build/default/drawn/Audio
+    tools/sound/synth.py --out build/default/drawn/Audio [--only NAME ...]
 """
 
 import argparse
-import math
+import hashlib
+import inspect
+import json
+import multiprocessing
 import os
-import random
-import struct
 import sys
 import wave
 
-RATE = 22050
-PEAK = 0.5  # of full scale, so placeholders never clip or blast
+import numpy as np
 
-# name: (seconds, recipe, parameters)
-#   tone     (hz, decay per second)          a plucked note
-#   sweep    (from hz, to hz)                a glide, for starts and alarms
-#   chime    ((hz, ...), seconds per note)   notes one after another
-#   noise    (decay per second, seed)        a burst, for knocks and locks
-#   drone    ((hz, ...), wobble hz)          a held chord for looping music
-#   silence  ()
-SOUNDS = {
-    # menus
-    "bgm_title": (6.0, "drone", ((110.0, 130.8, 164.8), 0.25)),
-    "bgm_stageselect": (6.0, "drone", ((98.0, 123.5, 146.8), 0.5)),
-    "button": (0.12, "tone", (880.0, 30.0)),
-    "cancel": (0.15, "sweep", (660.0, 330.0)),
-    "start": (1.2, "sweep", (220.0, 880.0)),
-    "message": (0.6, "chime", ((784.0, 1046.5), 0.3)),
-    "clear": (1.5, "chime", ((523.3, 659.3, 784.0, 1046.5), 0.3)),
-    "gameover": (3.0, "chime", ((220.0, 207.7, 196.0, 146.8), 0.75)),
-    "kagi": (0.35, "noise", (14.0, 7)),
-    "bgm_gallery": (8.0, "drone", ((130.8, 155.6, 196.0), 0.2)),
-    # epilogue and profiles
-    "bgm_true": (8.0, "drone", ((146.8, 185.0, 220.0), 0.15)),
-    "bgm_gojitu": (8.0, "drone", ((174.6, 220.0, 261.6), 0.1)),
-    "bgm_chara1": (8.0, "drone", ((130.8, 164.8, 220.0), 0.12)),
-    "bgm_chara2": (8.0, "drone", ((146.8, 196.0, 246.9), 0.3)),
-    "bgm_chara3": (8.0, "drone", ((123.5, 155.6, 185.0), 0.08)),
-    # every stage
-    "view": (0.25, "sweep", (440.0, 660.0)),
-    "itemselect": (0.15, "tone", (1320.0, 25.0)),
-    "subtitle": (1.5, "chime", ((196.0, 185.0, 146.8), 0.5)),
-    "item": (0.8, "chime", ((659.3, 880.0, 1318.5), 0.25)),
-    "damage": (0.6, "noise", (6.0, 11)),
-    "ashi": (0.9, "chime", ((90.0, 0.0, 90.0), 0.3)),
-    "jyousyou": (0.8, "sweep", (180.0, 520.0)),
-    "kaifuku": (1.0, "chime", ((523.3, 784.0, 1046.5), 0.33)),
-    "clock": (1.0, "chime", ((1760.0, 1568.0), 0.5)),
-    "monster_surprise": (1.2, "sweep", (900.0, 120.0)),
-    # prologue
-    "bgm_op": (8.0, "drone", ((73.4, 87.3, 110.0), 0.2)),
-    "bgm_main": (8.0, "drone", ((82.4, 98.0, 123.5), 0.15)),
-    # chapter 1
-    "bgm_danger": (6.0, "drone", ((110.0, 116.5, 155.6), 2.0)),
-    "bgm_shikou": (8.0, "drone", ((130.8, 164.8, 196.0), 0.1)),
-    "chain": (0.7, "noise", (5.0, 3)),
-    "tobira": (1.1, "sweep", (140.0, 90.0)),
-    "naguru": (0.4, "noise", (10.0, 5)),
-    # chapter 2
-    "supon": (0.4, "sweep", (300.0, 900.0)),
-    "katya": (0.2, "noise", (25.0, 13)),
-    "tokasu": (1.0, "noise", (2.0, 17)),
-    "wire": (2.0, "sweep", (1200.0, 1500.0)),
-    "setudan": (0.5, "noise", (8.0, 19)),
-    "keru": (0.3, "noise", (12.0, 23)),
-    "neji": (0.8, "chime", ((700.0, 620.0), 0.4)),
-    "buriki": (2.5, "sweep", (900.0, 700.0)),
-    "charin": (0.5, "chime", ((1568.0, 2093.0), 0.25)),
-    "gasa": (0.4, "noise", (9.0, 29)),
-    "saku": (0.35, "noise", (15.0, 31)),
-    "pakin": (0.25, "noise", (30.0, 37)),
-    # chapter 4 (its cells play the prisoners' themes above)
-    "dota": (0.5, "noise", (7.0, 41)),
-    "futa": (0.45, "sweep", (260.0, 160.0)),
-    # chapter 5
-    "chain2": (1.2, "noise", (2.5, 43)),
-    # chapter 6
-    "buchi": (0.3, "noise", (20.0, 43)),
-    "yuka": (0.5, "sweep", (200.0, 120.0)),
-    # chapter 7 (its sounds the endings share too)
-    "kick": (0.3, "noise", (11.0, 47)),
-    "biribiri": (1.5, "noise", (0.5, 53)),
-    "spotlight": (0.8, "sweep", (1800.0, 1200.0)),
-    "down": (0.7, "noise", (4.0, 59)),
-    "stone": (0.6, "noise", (6.0, 61)),
-    "boat": (2.0, "drone", ((55.0, 82.4), 6.0)),
-    "boat2": (2.0, "drone", ((61.7, 92.5), 8.0)),
-    "water": (2.0, "noise", (0.8, 67)),
-    "nankin": (0.4, "chime", ((1174.7, 880.0), 0.2)),
-    # endings
-    "bgm_bad": (8.0, "drone", ((110.0, 116.5, 155.6), 0.4)),
-    "bgm_another": (8.0, "drone", ((164.8, 207.7, 246.9), 0.1)),
-    "machinegun": (1.5, "noise", (3.0, 21)),
-    "dobon": (0.8, "noise", (5.0, 23)),
-    "rifle": (0.9, "noise", (5.0, 27)),
-    "gun": (0.6, "noise", (8.0, 29)),
-    # true ending
-    "bgm_chara4": (8.0, "drone", ((138.6, 174.6, 207.7), 0.2)),
-    "bgm_kanasii": (8.0, "drone", ((110.0, 130.8, 164.8), 0.05)),
-    "bachun": (0.3, "noise", (14.0, 35)),
-    "gun2": (0.5, "noise", (9.0, 37)),
-    "goton": (0.6, "noise", (7.0, 39)),
-    "gogogo": (2.5, "drone", ((41.2, 43.7), 3.0)),
-}
+sys.dont_write_bytecode = True  # the build runs this from the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import check  # noqa: E402
+import dsp  # noqa: E402
+import effects  # noqa: E402
+import music  # noqa: E402
+from sounds import SOUNDS  # noqa: E402
+
+CACHE = ".sound-cache.json"
+# Loudness: music sits under the effects, every effect as loud as the next.
+MUSIC_RMS = 0.07
+EFFECT_RMS = 0.2
+PEAK = 0.89  # 1 dB under full scale: never clips
 
 
-def envelope(i, count):
-    """Short ramps at both ends, so no clip starts or stops with a click."""
-    ramp = min(count // 2, int(RATE * 0.005))
-    if ramp == 0:
-        return 1.0
-    return min(1.0, i / ramp, (count - 1 - i) / ramp)
+def _source(path):
+    with open(path, encoding="utf-8") as file:
+        return file.read()
 
 
-def tone(count, hz, decay):
-    return [math.sin(2 * math.pi * hz * i / RATE) * math.exp(-decay * i / RATE) for i in range(count)]
+def effect_sources(function):
+    """The code of an effect and of every effect function it calls, however deep."""
+    found, waiting = {}, [function]
+    while waiting:
+        name = waiting.pop()
+        code = getattr(effects, name, None)
+        if name in found or not inspect.isfunction(code) or code.__module__ != effects.__name__:
+            continue
+        found[name] = inspect.getsource(code)
+        waiting.extend(code.__code__.co_names)
+    return [found[name] for name in sorted(found)]
 
 
-def sweep(count, start_hz, end_hz):
-    samples, phase = [], 0.0
-    for i in range(count):
-        hz = start_hz + (end_hz - start_hz) * i / max(1, count - 1)
-        phase += 2 * math.pi * hz / RATE
-        samples.append(math.sin(phase) * (1.0 - 0.6 * i / count))
-    return samples
+def cache_key(name, entry):
+    """What made a sound: its row, the code of its recipe and the shared code under it."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    parts = [name, json.dumps(entry, sort_keys=True, default=repr), _source(os.path.join(here, "dsp.py")),
+             _source(os.path.join(here, "check.py")), inspect.getsource(finish), repr((MUSIC_RMS, EFFECT_RMS, PEAK))]
+    if entry["kind"] == "music":
+        parts.append(_source(os.path.join(here, "music.py")))
+    else:
+        parts.extend(effect_sources(entry["function"]))
+    return hashlib.sha256("\0".join(parts).encode("utf-8")).hexdigest()
 
 
-def chime(count, notes, note_seconds):
-    per_note = max(1, int(note_seconds * RATE))
-    samples = []
-    for i in range(count):
-        hz = notes[min(i // per_note, len(notes) - 1)]
-        t = (i % per_note) / RATE
-        samples.append(math.sin(2 * math.pi * hz * i / RATE) * math.exp(-4.0 * t))
-    return samples
+def finish(x, loop, is_music):
+    """Rounds off the peaks, brings the sound to its loudness and keeps it under the ceiling."""
+    x = np.nan_to_num(np.asarray(x, dtype=float))
+    peak = np.max(np.abs(x)) or 1.0
+    x = dsp.soft_limit(x / peak, 1.2)
+    if loop:
+        x -= np.mean(x)  # a loop has no ends to ramp, so it must sit on zero
+    level = check.loudness(x, is_music)
+    x *= (MUSIC_RMS if is_music else EFFECT_RMS) / max(level, 1e-9)
+    peak = np.max(np.abs(x))
+    if peak > PEAK:
+        x *= PEAK / peak
+    return x if loop else dsp.ramp_ends(x)
 
 
-def noise(count, decay, seed):
-    draw = random.Random(seed)
-    return [draw.uniform(-1.0, 1.0) * math.exp(-decay * i / RATE) for i in range(count)]
+def render(name, entry):
+    n = dsp.clip_length(entry["seconds"])
+    rng = dsp.random_for(name)
+    if entry["kind"] == "music":
+        raw = music.compose(name, n, entry["recipe"])
+    else:
+        raw = getattr(effects, entry["function"])(n, rng, **entry["options"])
+    return finish(raw, entry["loop"], entry["kind"] == "music")
 
 
-def drone(count, chord, wobble_hz):
-    samples = []
-    for i in range(count):
-        t = i / RATE
-        level = 0.75 + 0.25 * math.sin(2 * math.pi * wobble_hz * t)
-        value = sum(math.sin(2 * math.pi * hz * t) for hz in chord) / len(chord)
-        samples.append(value * level)
-    return samples
-
-
-def silence(count):
-    return [0.0] * count
-
-
-RECIPES = {"tone": tone, "sweep": sweep, "chime": chime, "noise": noise, "drone": drone, "silence": silence}
-
-
-def render(seconds, recipe, parameters):
-    count = int(seconds * RATE)
-    samples = RECIPES[recipe](count, *parameters)
-    frames = bytearray()
-    for i, value in enumerate(samples):
-        level = max(-1.0, min(1.0, value * PEAK * envelope(i, count)))
-        frames += struct.pack("<h", int(round(level * 32767)))
-    return bytes(frames)
-
-
-def write_wav(path, frames):
-    """Writes the file only when its bytes change."""
+def write_wav(path, x):
+    frames = np.round(np.clip(x, -1.0, 1.0) * 32767).astype("<i2").tobytes()
     temporary = path + ".tmp"
     with wave.open(temporary, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
-        out.setframerate(RATE)
+        out.setframerate(dsp.RATE)
         out.writeframes(frames)
-    with open(temporary, "rb") as made:
-        new = made.read()
-    old = None
-    if os.path.exists(path):
-        with open(path, "rb") as existing:
-            old = existing.read()
-    if old == new:
-        os.remove(temporary)
-        return False
     os.replace(temporary, path)
-    return True
+
+
+def make(job):
+    """Renders, checks and writes one sound (in a worker process); answers its problems."""
+    name, entry, path = job
+    x = render(name, entry)
+    problems = check.problems(name, x, entry, MUSIC_RMS if entry["kind"] == "music" else EFFECT_RMS, PEAK)
+    if not problems:
+        write_wav(path, x)
+    return name, problems
+
+
+def read_cache(out):
+    try:
+        with open(os.path.join(out, CACHE), encoding="utf-8") as file:
+            return json.load(file)
+    except (OSError, ValueError):
+        return {}
+
+
+def write_cache(out, cache):
+    temporary = os.path.join(out, CACHE + ".tmp")
+    with open(temporary, "w", encoding="utf-8") as file:
+        json.dump(cache, file, indent=1, sort_keys=True)
+    os.replace(temporary, os.path.join(out, CACHE))
 
 
 def main(argv):
-    default_out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Audio")
+    default_out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "sound")
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=default_out, help="folder for the WAV files")
     parser.add_argument("--stamp", help="file touched once every sound is written (for the build)")
+    parser.add_argument("--only", nargs="*", default=[], help="make these sounds again, cached or not")
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1), help="processes to use")
     options = parser.parse_args(argv)
+    unknown = [name for name in options.only if name not in SOUNDS]
+    if unknown:
+        parser.error("no such sound: " + ", ".join(unknown))
     os.makedirs(options.out, exist_ok=True)
-    changed = 0
-    for name, (seconds, recipe, parameters) in sorted(SOUNDS.items()):
-        if write_wav(os.path.join(options.out, name + ".wav"), render(seconds, recipe, parameters)):
-            changed += 1
-            print("wrote", name + ".wav")
-    print(f"{len(SOUNDS)} sounds, {changed} written")
+    cache = read_cache(options.out)
+    keys = {name: cache_key(name, entry) for name, entry in SOUNDS.items()}
+    jobs = []
+    for name, entry in sorted(SOUNDS.items()):
+        path = os.path.join(options.out, name + ".wav")
+        if name in options.only or cache.get(name) != keys[name] or not os.path.exists(path):
+            cache.pop(name, None)
+            jobs.append((name, entry, path))
+    for name in sorted(set(cache) - set(SOUNDS)):  # a row taken out of the table takes its file with it
+        cache.pop(name)
+        if os.path.exists(os.path.join(options.out, name + ".wav")):
+            os.remove(os.path.join(options.out, name + ".wav"))
+    failed = []
+    if jobs:
+        with multiprocessing.get_context("fork").Pool(max(1, min(options.jobs, len(jobs)))) as pool:
+            for name, problems in pool.imap_unordered(make, jobs):
+                if problems:
+                    failed.extend(f"{name}: {problem}" for problem in problems)
+                else:
+                    cache[name] = keys[name]
+                    print("made", name + ".wav")
+    write_cache(options.out, cache)
+    if failed:
+        print("synth.py: sounds that failed their check (not written):", file=sys.stderr)
+        for line in sorted(failed):
+            print("  " + line, file=sys.stderr)
+        return 1
+    print(f"{len(SOUNDS)} sounds, {len(jobs)} made")
     if options.stamp:
-        with open(options.stamp, "w") as stamp:
+        with open(options.stamp, "w", encoding="utf-8") as stamp:
             stamp.write(f"{len(SOUNDS)} sounds\n")
     return 0
 
