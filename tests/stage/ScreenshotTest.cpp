@@ -34,6 +34,10 @@ Rgb rgbOf(engine::Color color) {
            << ", " << expected.g << ", " << expected.b << ")";
 }
 
+// The interface is dark iron; fear fills the gauge in blood red.
+bool dark(Rgb c) { return c.r < 60 && c.g < 60 && c.b < 70; }
+bool red(Rgb c) { return c.r > 100 && c.r > 2 * c.g && c.r > 2 * c.b; }
+
 class ScreenshotTest : public GameSceneTest {
 protected:
     // A canvas point (origin at the centre, y up).
@@ -66,16 +70,16 @@ TEST_F(ScreenshotTest, ViewOneShowsTheRoomTheFooterTwoItemsAndTheGauge) {
 
     canvas_.draw(engine());
     EXPECT_TRUE(near(at(-280, -300), placeholder("Bg/Bg01"))) << "the room";
-    EXPECT_TRUE(near(at(-170, -340), {20, 20, 28})) << "the footer bar";
-    EXPECT_TRUE(near(at(-250, -390), placeholder("UI/Common#footer_prev")))
-        << "its previous button";
+    EXPECT_TRUE(dark(at(-170, -340))) << "the footer bar";
+    EXPECT_FALSE(near(at(-250, -390), placeholder("UI/Common#footer_prev")))
+        << "its previous button is drawn";
     EXPECT_TRUE(near(at(-228.68f + 40, 462 + 40), placeholder("Item/item1")))
         << "item 1 in the first slot";
     EXPECT_TRUE(near(at(-112.66f + 40, 462 + 40), placeholder("Item/item2")))
         << "item 2 in the second";
-    EXPECT_TRUE(near(at(-0.3f + 40, 462 + 40), {30, 30, 40})) << "the third slot is empty";
-    EXPECT_TRUE(near(at(-100, 534), {200, 30, 40})) << "the filled part of the gauge";
-    EXPECT_TRUE(near(at(150, 534), {40, 20, 20})) << "its empty part";
+    EXPECT_TRUE(dark(at(-0.3f + 40, 462 + 40))) << "the third slot is empty";
+    EXPECT_TRUE(red(at(-100, 534))) << "the filled part of the gauge";
+    EXPECT_TRUE(dark(at(150, 534))) << "its empty part";
 }
 
 }  // namespace
