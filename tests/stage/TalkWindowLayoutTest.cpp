@@ -213,15 +213,24 @@ TEST_F(TalkWindowLayoutTest, LinesOfATalkHaveRoomBetweenThem) {
 TEST_F(TalkWindowLayoutTest, ButtonLabelsSitOnTheirButtonsAndReadOnThem) {
     ASSERT_TRUE(canvas_.valid());
     playChapterOneOn(1);
-    const char* popUps[] = {"Common/NoticeFrame", "Common/menuPopUp", "Common/Review",  "Common/KojinDoui",
-                            "Common/PrivacyPolicy", "Common/kinaiGard", "Common/gojitudanKaihou",
-                            "Common/PopUpGameOver", "Common/Help"};
+    const char* popUps[] = {"Common/NoticeFrame",   "Common/menuPopUp",     "Common/Review",
+                            "Common/KojinDoui",     "Common/PrivacyPolicy", "Common/kinaiGard",
+                            "Common/gojitudanKaihou", "Common/PopUpGameOver", "Common/Help",
+                            "Question/Question1-1", "Question/Question1-2", "Question/Question1-3",
+                            "Question/Question1-4", "Question/Question1-5", "Question/Question1-6",
+                            "Question/Question1-7"};
     for (const char* path : popUps) {
         SCOPED_TRACE(path);
         engine::GameObject* popUp = MyLib::MyMethod::setInstantiate(path);
         ASSERT_NE(popUp, nullptr);
-        if (engine::GameObject* choices = popUp->findChild("PopSet")) choices->setActive(true);
-        if (engine::GameObject* close = popUp->findChild("batu")) close->setActive(true);
+        // Every choice it can offer, the ones shown only now and then too.
+        std::vector<engine::GameObject*> hidden{popUp};
+        while (!hidden.empty()) {
+            engine::GameObject* o = hidden.back();
+            hidden.pop_back();
+            o->setActive(true);
+            for (engine::GameObject* child : o->children()) hidden.push_back(child);
+        }
         int buttons = 0;
         std::vector<engine::GameObject*> pending{popUp};
         while (!pending.empty()) {

@@ -482,13 +482,27 @@ def tunnel(canvas, light):
         half = w / 2 - (w / 2 - ow / 2) * t
         tone = frames.mix(colour("shadow"), colour("stone_light"), light * (0.2 + 0.6 * t))
         paint.fill_rect(ctx, w / 2 - half, y - 3, half * 2, 3, tone)
-    # the opening itself
+    # stone courses along the walls, running to the opening
+    ctx.set_line_width(1.5)
+    for side in (-1, 1):
+        for k in range(1, 9):
+            t = k / 9
+            ctx.move_to(w / 2 + side * w / 2, h * t * 1.1 - 40)
+            ctx.line_to(w / 2 + side * ow / 2, oy + oh * t)
+        ctx.set_source_rgba(*colour("night", 0.55))
+        ctx.stroke()
+    # the opening itself: an arch of grey night light
     gradient = cairo.LinearGradient(0, oy, 0, oy + oh)
     gradient.add_color_stop_rgba(0, *frames.mix(colour("shadow"), colour("mist"), light))
     gradient.add_color_stop_rgba(1, *frames.mix(colour("night"), colour("moon"), light * 0.8))
-    paint.rounded_rect(ctx, ox, oy, ow, oh, 60)
+    ctx.move_to(ox, oy + oh)
+    ctx.line_to(ox, oy + ow / 2)
+    ctx.arc(ox + ow / 2, oy + ow / 2, ow / 2, math.pi, 2 * math.pi)
+    ctx.line_to(ox + ow, oy + oh)
+    ctx.close_path()
     ctx.set_source(gradient)
     ctx.fill()
+    rng.random()
     paint.grime(canvas, (0, 0, w, h), stains=18, darkness=0.35)
     return ox, oy, ow, oh
 
