@@ -23,7 +23,7 @@ OUTLINE = colour("night", 0.9)
 def draw_tap(canvas, w, h):
     """The "go on" mark at the foot of the talk window: a small pale arrowhead."""
     ctx = canvas.ctx
-    frames.glow(ctx, w * 0.72, h / 2, h * 0.7, colour("moon"), 0.25)
+    frames.glow(ctx, w * 0.72, h / 2, h / 2 - 1, colour("moon"), 0.3)
     ctx.move_to(w * 0.72 - 13, h / 2 - 8)
     ctx.line_to(w * 0.72 + 13, h / 2 - 8)
     ctx.line_to(w * 0.72, h / 2 + 10)
@@ -36,7 +36,7 @@ def draw_play_zoomback(canvas, w, h):
     """The same place during a close-up's talk: a small turn-back arrow."""
     ctx = canvas.ctx
     cx, cy = w * 0.72, h / 2
-    frames.glow(ctx, cx, cy, h * 0.7, colour("moon"), 0.25)
+    frames.glow(ctx, cx, cy, h / 2 - 1, colour("moon"), 0.3)
     ctx.set_source_rgba(*colour("mist"))
     ctx.set_line_width(4)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
@@ -239,9 +239,10 @@ def draw_slot(canvas, w, h):
 def draw_choice_mark(canvas, w, h):
     """The chosen item: a pale glowing ring at the slot's edge, the icon left clear."""
     ctx = canvas.ctx
-    moon = colour("moon")
-    for width, alpha in ((10, 0.25), (6, 0.5), (3, 1.0)):
-        paint.rounded_rect(ctx, 4, 4, w - 8, h - 8, 12)
+    moon = colour("mist")
+    # the icon covers all but the outer few pixels: the ring lives there
+    for inset, width, alpha in ((2, 4, 0.45), (3.5, 3, 1.0)):
+        paint.rounded_rect(ctx, inset, inset, w - 2 * inset, h - 2 * inset, 12)
         ctx.set_source_rgba(moon[0], moon[1], moon[2], alpha)
         ctx.set_line_width(width)
         ctx.stroke()
@@ -431,7 +432,6 @@ def draw_help_page(canvas, name, w, h):
     """Dark stone with one cold light; the page's text in the middle, its foot kept dark for "tap to go on"."""
     ctx = canvas.ctx
     paint.vertical_gradient(ctx, 0, 0, w, h, colour("shadow"), colour("night"))
-    paint.grime(canvas, (0, 0, w, h), stains=14, darkness=0.3)
     ctx.save()
     ctx.rectangle(0, 0, w, h)
     ctx.clip()
@@ -451,7 +451,7 @@ def draw_help_page(canvas, name, w, h):
             frames.label_text(ctx, words, (70, 340 + i * 52, w - 140, 52), 28, TEXT)
     frames.label_text(ctx, f"{number} / {len(HELP)}", (60, 960, w - 120, 40), 24, DIM)
     frames.vignette_box(ctx, (0, 0, w, h), 0.7)
-    frames.grain_box(canvas, (0, 0, w, h), 0.04)
+    frames.grain_box(canvas, (0, 0, w, h), 0.025)
 
 
 # --- Common/gyakkou: the backlit figure in the tunnel's opening -----------------------
