@@ -142,6 +142,9 @@ void GameManager::onStart() {
 void GameManager::getTalkObj() {
     talkParts.talkWindow = talkWindow;
     talkParts.fullLabel = talkWindow ? talkWindow->findChild("FullLabel") : nullptr;
+    if (engine::Label* label = talkTextLabel.get()) {
+        talkParts.fullText = {label->gameObject()->localPosition(), label->size, label->wrapWidth};
+    }
 }
 
 void GameManager::addStgScript() {

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "core/MyMethod.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NumberText.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
@@ -64,6 +67,38 @@ const std::string& cellOf(const StgBase& stage, int line, std::size_t column) {
     static const std::string none;
     if (stage.talkGrid == nullptr || line < 0) return none;
     return stage.talkGrid->cell(static_cast<std::size_t>(line), column);
+}
+
+// Room between the speaker's icon and the start of the lines.
+constexpr float iconTextGap = 16;
+
+// The icon's box on the canvas while it shows a picture.
+std::optional<engine::Rect> iconBoxOf(const GameManager& manager) {
+    const auto* icon = componentOf<engine::Sprite>(manager.iconObj);
+    if (icon == nullptr || !manager.iconObj->activeInHierarchy() || icon->atlas.empty()) return std::nullopt;
+    return engine::canvasRect(*manager.iconObj, {}, icon->size);
+}
+
+// The lines keep clear of the speaker's icon: while it shows they start right
+// of it, otherwise they take the box the scene data gives them.
+void placeTalkText(GameManager& manager) {
+    engine::Label* label = manager.talkTextLabel.get();
+    if (label == nullptr) return;
+    engine::GameObject& text = *label->gameObject();
+    const TalkTextBox& full = manager.talkParts.fullText;
+    text.setLocalPosition(full.position);
+    label->size = full.size;
+    label->wrapWidth = full.wrapWidth;
+    const std::optional<engine::Rect> icon = iconBoxOf(manager);
+    if (!icon) return;
+    const engine::Rect box = engine::canvasRect(text, {}, full.size);
+    const float cut = std::min(icon->right + iconTextGap, box.right) - box.left;
+    const float scale = std::abs(text.worldScale().x);
+    if (cut <= 0 || scale <= 0) return;
+    const float localCut = cut / scale;
+    text.setLocalPosition({full.position.x + localCut / 2, full.position.y, full.position.z});
+    label->size.x = full.size.x - localCut;
+    if (full.wrapWidth > 0) label->wrapWidth = std::min(full.wrapWidth, label->size.x);
 }
 
 bool isTyperBusy(const StgBase& stage) { return stage.typingText && stage.typingText->bTypingBusy; }
@@ -159,6 +194,7 @@ void StgBase::ctrlTalk(int talk, int line, bool typing, bool useGrid) {
     }
 
     setTalkParam(line, talk);
+    placeTalkText(*manager);
     if (!isTyperBusy(*this)) bindTapByMarker(*this, talk, line);
 
     if (TypingText* typer = typingText.get()) {

@@ -17,6 +17,7 @@ void Label::readFields(Fields& fields) {
     fields.read("effect", effect);
     fields.read("effectColor", effectColor);
     fields.read("wrapWidth", wrapWidth);
+    fields.read("spacingY", spacingY);
 }
 
 void Label::setText(const Args& args) { text = args.empty() ? std::string() : args.front(); }

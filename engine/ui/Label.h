@@ -23,6 +23,9 @@ public:
     Color effectColor{0, 0, 0, 1};
     // Zero draws each line unbroken.
     float wrapWidth = 0;
+    // Room added between lines, in canvas pixels: the font's own line height
+    // leaves Japanese lines nearly touching.
+    float spacingY = 0;
 
     void readFields(Fields& fields) override;
     void setText(const Args& args);

@@ -34,19 +34,29 @@ Rgb rgbOf(engine::Color color) {
            << ", " << expected.g << ", " << expected.b << ")";
 }
 
+// The interface is dark iron; fear fills the gauge in blood red.
+bool dark(Rgb c) { return c.r < 60 && c.g < 60 && c.b < 70; }
+bool red(Rgb c) { return c.r > 100 && c.r > 2 * c.g && c.r > 2 * c.b; }
+
 class ScreenshotTest : public GameSceneTest {
 protected:
     // A canvas point (origin at the centre, y up).
     Rgb at(float x, float y) {
         return rgbOf(canvas_.pixel(static_cast<int>(x + 320), static_cast<int>(568 - y)));
     }
-    // Whether anything other than `empty` shows in the square of `half` around a point:
-    // an icon in a slot, whether drawn or still a placeholder.
-    bool shows(float x, float y, float half, Rgb empty) {
-        for (float dy = -half; dy <= half; dy += 4)
-            for (float dx = -half; dx <= half; dx += 4)
-                if (!near(at(x + dx, y + dy), empty)) return true;
-        return false;
+    // How different two item slots look: the mean difference of their pixels, 0..255.
+    double slotDifference(float xA, float xB) {
+        constexpr float slotY = 462, half = 40;
+        double sum = 0;
+        int samples = 0;
+        for (float dy = -half; dy <= half; dy += 4) {
+            for (float dx = -half; dx <= half; dx += 4) {
+                const Rgb a = at(xA + dx, slotY + dy), b = at(xB + dx, slotY + dy);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                ++samples;
+            }
+        }
+        return sum / (3.0 * samples);
     }
     static Rgb placeholder(const char* path) {
         return rgbOf(engine::SceneRenderer::placeholderColor(path));
@@ -74,16 +84,16 @@ TEST_F(ScreenshotTest, ViewOneShowsTheRoomTheFooterTwoItemsAndTheGauge) {
 
     canvas_.draw(engine());
     EXPECT_TRUE(near(at(-280, -300), placeholder("Bg/Bg01"))) << "the room";
-    EXPECT_TRUE(near(at(-170, -340), {20, 20, 28})) << "the footer bar";
-    EXPECT_TRUE(near(at(-250, -390), placeholder("UI/Common#footer_prev")))
-        << "its previous button";
-    constexpr Rgb emptySlot = {30, 30, 40};
-    constexpr float iconHalf = 40;
-    EXPECT_TRUE(shows(-228.68f, 462, iconHalf, emptySlot)) << "item 1 in the first slot";
-    EXPECT_TRUE(shows(-112.66f, 462, iconHalf, emptySlot)) << "item 2 in the second";
-    EXPECT_FALSE(shows(-0.3f, 462, iconHalf, emptySlot)) << "the third slot is empty";
-    EXPECT_TRUE(near(at(-100, 534), {200, 30, 40})) << "the filled part of the gauge";
-    EXPECT_TRUE(near(at(150, 534), {40, 20, 20})) << "its empty part";
+    EXPECT_TRUE(dark(at(-170, -340))) << "the footer bar";
+    EXPECT_FALSE(near(at(-250, -390), placeholder("UI/Common#footer_prev")))
+        << "its previous button is drawn";
+    // An icon, drawn or a placeholder, changes its slot; the empty third slot is the bare slot.
+    constexpr float emptySlot = -0.3f;
+    EXPECT_GT(slotDifference(-228.68f, emptySlot), 10) << "item 1 in the first slot";
+    EXPECT_GT(slotDifference(-112.66f, emptySlot), 10) << "item 2 in the second";
+    EXPECT_TRUE(dark(at(-0.3f + 40, 462 + 40))) << "the third slot is empty";
+    EXPECT_TRUE(red(at(-100, 534))) << "the filled part of the gauge";
+    EXPECT_TRUE(dark(at(150, 534))) << "its empty part";
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ void SceneRenderer::addObject(const OrderedObject& entry, const Placement& view,
             style.effectColor = label->effectColor;
             style.effectColor.a *= label->color.a * entry.alpha;
             style.wrapPixels = label->wrapWidth * std::abs(scale.x);
+            style.lineSpacing = label->spacingY * std::abs(scale.y);
             DrawItem& item = nextItem(list, used);
             item.kind = DrawItem::Kind::Text;
             item.path.clear();

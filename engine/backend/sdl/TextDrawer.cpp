@@ -162,8 +162,8 @@ void TextDrawer::draw(std::string_view text, const TextStyle& style, const SDL_F
     TTF_Font* font = fonts_.get(style.pixelSize);
     if (font == nullptr || text.empty()) return;
     const auto& lines = layout(text, style.pixelSize, style.wrapPixels);
-    const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
-    const float blockHeight = lineSkip * static_cast<float>(lines.size());
+    const float lineSkip = static_cast<float>(TTF_FontLineSkip(font)) + std::max(0.0f, style.lineSpacing);
+    const float blockHeight = lineSkip * static_cast<float>(lines.size()) - std::max(0.0f, style.lineSpacing);
     float y = box.y;
     if (style.verticalAlign == TextVerticalAlign::Middle) y += (box.h - blockHeight) / 2;
     if (style.verticalAlign == TextVerticalAlign::Bottom) y += box.h - blockHeight;

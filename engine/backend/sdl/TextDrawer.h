@@ -23,6 +23,7 @@ struct TextStyle {
     Color color;
     Color effectColor{0, 0, 0, 1};
     float wrapPixels = 0;  // 0: no wrapping
+    float lineSpacing = 0;  // pixels added between lines
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
