@@ -273,7 +273,8 @@ def view_boxes(assets, template):
     """Every named child of a template file ("Bg/Bg03"), as (x, y, w, h) in its base picture's pixels.
 
     Positions in the data are centred and y points up; pictures count from
-    the top left with y down. Only children with a sprite size have a box.
+    the top left with y down. A child has a box when its sprite or its
+    collider has a size.
     """
     with open(os.path.join(assets, template + ".json"), encoding="utf-8") as source:
         root = json.load(source)
@@ -295,10 +296,8 @@ def view_boxes(assets, template):
 
 
 def _sprite_size(node):
-    for component in node.get("components", []):
-        if component.get("type") == "Sprite" and "size" in component:
-            return tuple(component["size"][:2])
-    return None
+    sizes = {c.get("type"): tuple(c["size"][:2]) for c in node.get("components", []) if "size" in c}
+    return sizes.get("Sprite") or sizes.get("BoxCollider")
 
 
 # --- the prison's own surfaces, shared by every room ----------------------------
