@@ -433,7 +433,7 @@ def cell_wall(canvas, dawn=False):
     window = (w * 0.40, h * 0.07, w * 0.20, h * 0.12)
     _window(canvas, window, dawn)
     _shaft(ctx, rng, window, (w * 0.18, floor_top + (h - floor_top) * 0.55), dawn)
-    _tally(ctx, rng, w * 0.72, h * 0.42, 5 if not dawn else 7)
+    tally(ctx, rng, w * 0.72, h * 0.42, 5 if not dawn else 7)
     _wall_chains(ctx, w, h, floor_top, broken=dawn)
     _bed(canvas, (w * -0.05, floor_top - h * 0.06, w * 0.42, h * 0.08))
     if dawn:
@@ -448,9 +448,18 @@ def _window(canvas, box, dawn):
     ctx = canvas.ctx
     x, y, w, h = box
     paint.fill_rect(ctx, x - 14, y - 14, w + 28, h + 28, paint.colour("night"))
-    sky_top, sky_bottom = ("mist", "steel_light") if dawn else ("steel", "stone")
+    sky_top, sky_bottom = ("steel_light", "mist") if dawn else ("steel", "stone")
     paint.vertical_gradient(ctx, x, y, w, h, paint.colour(sky_top), paint.colour(sky_bottom))
-    if not dawn:
+    if dawn:
+        # the hill under the mansion against the first grey light
+        ctx.set_source_rgba(*paint.colour("stone"))
+        ctx.move_to(x, y + h * 0.75)
+        ctx.curve_to(x + w * 0.3, y + h * 0.6, x + w * 0.6, y + h * 0.85, x + w, y + h * 0.7)
+        ctx.line_to(x + w, y + h)
+        ctx.line_to(x, y + h)
+        ctx.close_path()
+        ctx.fill()
+    else:
         ctx.set_source_rgba(*paint.colour("mist", 0.9))
         ctx.arc(x + w * 0.68, y + h * 0.32, w * 0.13, 0, 2 * math.pi)
         ctx.fill()
@@ -491,7 +500,7 @@ def _shaft(ctx, rng, window, landing, dawn):
     ctx.restore()
 
 
-def _tally(ctx, rng, x, y, groups):
+def tally(ctx, rng, x, y, groups):
     """Days scratched into the stone in fives."""
     ctx.save()
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
@@ -525,11 +534,30 @@ def _wall_chains(ctx, w, h, floor_top, broken):
 
 
 def _bed(canvas, box):
+    """The plank bed against the wall, its grey blanket thrown over one end."""
     ctx = canvas.ctx
     x, y, w, h = box
-    paint.fill_rect(ctx, x, y + h, w, canvas.height * 0.06, paint.colour("night", 0.7))
-    paint.vertical_gradient(ctx, x, y, w, h * 0.35, paint.colour("wood"), paint.colour("shadow"))
-    paint.fill_rect(ctx, x, y + h * 0.35, w, h * 0.65, paint.colour("night", 0.9))
+    paint.fill_rect(ctx, x, y + h, w, canvas.height * 0.05, paint.colour("night", 0.75))
+    for leg in (x + w * 0.15, x + w * 0.85):
+        paint.fill_rect(ctx, leg - 6, y + h * 0.5, 12, h * 0.9, paint.colour("night"))
+    paint.vertical_gradient(ctx, x, y, w, h * 0.3, paint.colour("wood"), paint.colour("shadow"))
+    paint.vertical_gradient(ctx, x, y + h * 0.3, w, h * 0.35, paint.colour("shadow"), paint.colour("night"))
+    ctx.set_source_rgba(*paint.colour("stone", 0.95))
+    ctx.move_to(x + w * 0.45, y + 2)
+    ctx.curve_to(x + w * 0.6, y - 10, x + w * 0.8, y - 6, x + w * 0.97, y)
+    ctx.curve_to(x + w * 0.99, y + h * 0.4, x + w * 0.96, y + h * 0.8, x + w * 0.93, y + h * 1.05)
+    ctx.curve_to(x + w * 0.85, y + h * 0.9, x + w * 0.78, y + h * 1.1, x + w * 0.7, y + h * 0.95)
+    ctx.curve_to(x + w * 0.62, y + h * 0.8, x + w * 0.55, y + h * 1.0, x + w * 0.47, y + h * 0.85)
+    ctx.curve_to(x + w * 0.46, y + h * 0.5, x + w * 0.44, y + h * 0.3, x + w * 0.45, y + 2)
+    ctx.fill()
+    ctx.set_source_rgba(*paint.colour("night", 0.5))
+    ctx.set_line_width(2)
+    for fold in (0.6, 0.75, 0.88):
+        ctx.move_to(x + w * fold, y + 4)
+        ctx.curve_to(x + w * (fold + 0.02), y + h * 0.4, x + w * (fold - 0.02), y + h * 0.6, x + w * fold,
+                     y + h * 0.9)
+    ctx.stroke()
+    paint.light_pool(ctx, x + w * 0.75, y, w * 0.3, paint.colour("moon"), 0.08)
 
 
 def _flower(ctx, x, y):

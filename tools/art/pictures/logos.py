@@ -7,7 +7,7 @@ it reads over the brightest dawn.
 
 import paint
 from pictures import _screens as kit
-from pictures.screens import sprite_sizes
+from pictures.screens import helper_files, sprite_sizes
 
 TITLE = "夜の独房"
 TITLE_LATIN = "NIGHTCELL"
@@ -37,11 +37,12 @@ def pictures(assets):
     title = sprite_sizes(assets, "Scenes/Title.json")["Title/title_logo"]
     clear = sprite_sizes(assets, "Scenes/Result.json")["Result/stageclear"]
     over = sprite_sizes(assets, "Scenes/GameOver.json")["GameOver/gameover_logo"]
+    helpers = helper_files(assets)
     return [
-        paint.Picture("Title/title_logo", *title, _title_logo, inputs=["Scenes/Title.json"]),
-        paint.Picture("Result/stageclear", *clear, _stage_clear, inputs=["Scenes/Result.json"]),
-        paint.Picture("GameOver/gameover_logo", *over, _game_over, inputs=["Scenes/GameOver.json"]),
-        paint.Atlas("Common/EndingLogo", _ending_sprite, assets),
+        paint.Picture("Title/title_logo", *title, _title_logo, inputs=["Scenes/Title.json"] + helpers),
+        paint.Picture("Result/stageclear", *clear, _stage_clear, inputs=["Scenes/Result.json"] + helpers),
+        paint.Picture("GameOver/gameover_logo", *over, _game_over, inputs=["Scenes/GameOver.json"] + helpers),
+        paint.Atlas("Common/EndingLogo", _ending_sprite, assets, helpers),
     ]
 
 

@@ -7,6 +7,7 @@ sets a label over them carry no words of their own.
 import json
 import math
 import os
+import random
 
 import cairo
 
@@ -72,7 +73,13 @@ def sprite_sizes(assets, scene):
     return sizes
 
 
+def helper_files(assets):
+    """The drawing code besides a module's own file, as inputs: a change to it redraws the pictures too."""
+    return [os.path.relpath(os.path.abspath(file), assets) for file in (kit.__file__, __file__)]
+
+
 def pictures(assets):
+    helpers = helper_files(assets)
     shown = {}
     for scene in ("Scenes/Title.json", "Scenes/Result.json", "Scenes/GameOver.json", "Scenes/Completion.json",
                   "Scenes/Gallery.json"):
@@ -81,14 +88,15 @@ def pictures(assets):
 
     def picture(path, draw):
         scene, (w, h) = shown[path]
-        return paint.Picture(path, w, h, draw, inputs=[scene])
+        return paint.Picture(path, w, h, draw, inputs=[scene] + helpers)
 
     made = [picture(path, _button_drawer(tone, radius)) for path, (_, tone, radius) in BUTTONS.items()]
     made += [
         picture("Title/title_bg", lambda canvas: kit.cell_wall(canvas)),
-        paint.Atlas("Title/TitleComplete", lambda canvas, name, w, h: kit.cell_wall(canvas, dawn=True), assets),
+        paint.Atlas("Title/TitleComplete", lambda canvas, name, w, h: kit.cell_wall(canvas, dawn=True), assets,
+                    helpers),
         picture("Title/stage_lock", _stage_lock),
-        paint.Atlas("UI/StageTitle", _chapter_card, assets),
+        paint.Atlas("UI/StageTitle", _chapter_card, assets, helpers),
         picture("Result/result_bg", _result_bg),
         picture("GameOver/gameover_bg", _gameover_bg),
         picture("Comp/comp_bg", _comp_bg),
@@ -96,7 +104,7 @@ def pictures(assets):
         picture("Gallery/gallery_bg", _gallery_bg),
         picture("Gallery/arrow_back", _arrow_plate),
         picture("Gallery/arrow_next", _arrow_plate),
-        paint.Atlas("Gallery/GalleryParts", _gallery_part, assets),
+        paint.Atlas("Gallery/GalleryParts", _gallery_part, assets, helpers),
     ]
     for number in TICKETS:
         for side in ("left", "right"):
@@ -183,8 +191,8 @@ def _result_bg(canvas):
     kit.wall(canvas, (0, 0, w, h), block=(70, 40), tone="stone")
     paint.fill_rect(ctx, 0, 0, w, h, paint.colour("night", 0.5))
     for row in range(4):
-        kit._tally(ctx, rng, 60 + row * 18, 560 + row * 72, 3)
-        kit._tally(ctx, rng, 430 - row * 10, 980 + (row % 2) * 40 - row * 6, 1)
+        kit.tally(ctx, rng, 60 + row * 18, 560 + row * 72, 3)
+        kit.tally(ctx, rng, 430 - row * 10, 980 + (row % 2) * 40 - row * 6, 1)
     # the bars of the window fall as shadows across the wall
     ctx.save()
     ctx.set_source_rgba(*paint.colour("night", 0.35))
@@ -397,7 +405,6 @@ def _ticket_half(canvas, number, side):
 
 def _tear(number, h):
     """The same ragged line for both halves of a ticket."""
-    import random
     rng = random.Random(f"ticket{number}")
     points, y = [], 6.0
     while y < h - 6:
