@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -90,10 +91,14 @@ class TitleBannerTest : public ::testing::Test {
         return picture;
     }
 
+    // Where nothing lies over it, the screenshot shows the title's own
+    // background picture, as the build drew it.
     static void expectBanner(const Picture& shot, bool shown) {
-        const Rgb background = shot.at(20, 900);
-        EXPECT_FALSE(isPlaceholderGrey(background)) << background;
-        EXPECT_EQ(shot.at(20, bannerTop - 1), background) << "just above the banner";
+        const Picture background(fs::path(NIGHTCELL_DRAWN_ASSETS) / "Title" / "title_bg.png");
+        ASSERT_TRUE(background.loaded());
+        EXPECT_FALSE(isPlaceholderGrey(shot.at(20, 900))) << shot.at(20, 900);
+        EXPECT_TRUE(near(shot.at(20, bannerTop - 1), background.at(20, bannerTop - 1)))
+            << "just above the banner " << shot.at(20, bannerTop - 1);
         for (const auto& [x, y] : {std::pair{4, bannerTop},
                                    {635, bannerTop},
                                    {20, bottomRow - 4},
@@ -102,9 +107,15 @@ class TitleBannerTest : public ::testing::Test {
                 EXPECT_TRUE(isPlaceholderGrey(shot.at(x, y)))
                     << x << "," << y << " " << shot.at(x, y);
             } else {
-                EXPECT_EQ(shot.at(x, y), background) << x << "," << y;
+                EXPECT_TRUE(near(shot.at(x, y), background.at(x, y)))
+                    << x << "," << y << " " << shot.at(x, y) << " over " << background.at(x, y);
             }
         }
+    }
+
+    static bool near(const Rgb& a, const Rgb& b) {
+        constexpr int rounding = 2;
+        return std::abs(a.r - b.r) <= rounding && std::abs(a.g - b.g) <= rounding && std::abs(a.b - b.b) <= rounding;
     }
 
     ads_test::TempFolder temp_;
