@@ -597,6 +597,7 @@ def yuko_boat(canvas):
     fig.poly(ctx, [(60, 860), (580, 860), (520, 960), (120, 960)])
     fig.fill(ctx, paint.colour("wood"))
     paint.fill_rect(ctx, 60, 852, 520, 14, paint.rgb("#4d4036"))
+    water(canvas, 960, tone="steel", glints=40, light=paint.colour("mist"))
     paint.light_pool(ctx, 320, 540, 500, paint.colour("mist"), 0.3)
     finish(canvas, vignette=0.6)
 
@@ -613,6 +614,7 @@ def natsumi_tiller(canvas):
     fig.person(ctx, 2, 2, rng, 300, 480, 0.85, face_number=5, darkness=0.65)
     fig.poly(ctx, [(40, 900), (600, 900), (540, 1010), (100, 1010)])
     fig.fill(ctx, paint.colour("wood"))
+    water(canvas, 1010, glints=20)
     ctx.move_to(460, 760)
     ctx.line_to(560, 900)
     fig.stroke(ctx, paint.colour("stone_light"), 10)
@@ -700,24 +702,39 @@ def sisters_bench(canvas):
 def blood_effect(canvas):
     """Splashes and runs in white; the sprite's colour turns them to blood."""
     ctx, rng, w, h = canvas.ctx, canvas.random, canvas.width, canvas.height
-    for _ in range(14):
-        x, y, r = rng.uniform(-40, w + 40), rng.uniform(-40, h * 0.7), rng.uniform(40, 160)
-        points = []
-        for i in range(14):
-            a = i / 14 * 2 * math.pi
-            reach = r * (rng.uniform(0.6, 1.0) if i % 2 else rng.uniform(1.0, 1.8))
-            points.append((x + reach * math.cos(a), y + reach * math.sin(a)))
-        fig.smooth(ctx, points)
-        fig.fill(ctx, (1, 1, 1, rng.uniform(0.75, 1)))
+    for _ in range(11):
+        x, y, r = rng.uniform(-20, w + 20), rng.uniform(-60, h * 0.65), rng.uniform(50, 150)
+        alpha = rng.uniform(0.8, 1)
+        fig.smooth(ctx, [(x + r * rng.uniform(0.7, 1.1) * math.cos(a), y + r * rng.uniform(0.7, 1.1) * math.sin(a))
+                         for a in (i / 16 * 2 * math.pi for i in range(16))])
+        fig.fill(ctx, (1, 1, 1, alpha))
+        # thrown spikes, each ending in drops
+        for _ in range(rng.randint(3, 7)):
+            a, reach = rng.uniform(0, 2 * math.pi), r * rng.uniform(1.4, 2.6)
+            side = r * 0.18
+            fig.poly(ctx, [(x - side * math.sin(a), y + side * math.cos(a)),
+                           (x + reach * math.cos(a), y + reach * math.sin(a)),
+                           (x + side * math.sin(a), y - side * math.cos(a))])
+            fig.fill(ctx, (1, 1, 1, alpha))
+            for k in range(rng.randint(1, 4)):
+                d = reach * (1.1 + k * 0.18)
+                fig.ellipse(ctx, x + d * math.cos(a), y + d * math.sin(a), rng.uniform(3, 9), rng.uniform(3, 9))
+                fig.fill(ctx, (1, 1, 1, alpha))
+        # runs down from the bottom of the splash
         for _ in range(rng.randint(1, 4)):
-            dx = x + rng.uniform(-r * 0.7, r * 0.7)
+            dx = x + rng.uniform(-r * 0.6, r * 0.6)
+            length = rng.uniform(120, 560)
             ctx.move_to(dx, y)
-            ctx.line_to(dx + rng.uniform(-6, 6), y + rng.uniform(150, 600))
-            fig.stroke(ctx, (1, 1, 1, 0.9), rng.uniform(6, 18))
-        for _ in range(12):
-            a, d = rng.uniform(0, 2 * math.pi), r * rng.uniform(1.6, 2.8)
-            fig.ellipse(ctx, x + d * math.cos(a), y + d * math.sin(a), rng.uniform(3, 12), rng.uniform(3, 12))
-            fig.fill(ctx, (1, 1, 1, 0.9))
+            ctx.line_to(dx + rng.uniform(-4, 4), y + length)
+            fig.stroke(ctx, (1, 1, 1, alpha), rng.uniform(6, 14))
+            fig.ellipse(ctx, dx, y + length, 9, 12)
+            fig.fill(ctx, (1, 1, 1, alpha))
+    # darker clots where it is thickest
+    for _ in range(30):
+        fig.ellipse(ctx, rng.uniform(0, w), rng.uniform(0, h * 0.7), rng.uniform(10, 40), rng.uniform(8, 30))
+        ctx.set_operator(cairo.OPERATOR_ATOP)
+        fig.fill(ctx, (0.55, 0.55, 0.55, 0.5))
+        ctx.set_operator(cairo.OPERATOR_OVER)
     paint.grain(canvas, 0.06)
 
 
