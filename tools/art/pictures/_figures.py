@@ -220,6 +220,24 @@ def hair_back(ctx, look, wet=False):
         fill(ctx, shade(c, -0.25))
 
 
+def fill_hair(ctx, gradient, c):
+    """Fills the current path with the hair's gradient and combs strands through it."""
+    ctx.save()
+    ctx.set_source(gradient)
+    ctx.fill_preserve()
+    ctx.clip()
+    for k, bend in ((-6.5, 1.1), (-4.2, 0.8), (-1.8, 1.2), (0.6, 0.9), (2.9, 1.15), (5.1, 0.85), (7.0, 1.0)):
+        ctx.move_to(k * 5, -124)
+        ctx.curve_to(k * 17 * bend, -88, k * 23, -34 * bend, k * 28, 140)
+        stroke(ctx, shade(c, -0.35)[:3] + (0.3,), 1.6)
+    for k in (-5, -2, 3.5):
+        ctx.move_to(k * 5 + 3, -122)
+        ctx.curve_to(k * 18 + 3, -92, k * 24 + 3, -50, k * 27 + 3, -10)
+        stroke(ctx, shade(c, 0.35)[:3] + (0.2,), 1.4)
+    ctx.restore()
+    ctx.new_path()
+
+
 def hair_front(ctx, look, wet=False):
     c = hex_rgb(look["hair"])
     style = look["hair_style"]
@@ -230,8 +248,7 @@ def hair_front(ctx, look, wet=False):
         # a side parting, the long fringe swept to her right, tucked behind the ears
         smooth(ctx, [(-80, 10), (-84, -50), (-55, -104), (10, -118), (66, -96), (84, -44), (80, 12), (70, -20),
                      (52, -52), (20, -62), (-30, -48), (-62, -36), (-74, -14)])
-        ctx.set_source(gradient)
-        ctx.fill()
+        fill_hair(ctx, gradient, c)
         # the tail, over the shoulder and down her front
         smooth(ctx, [(-66, 60), (-52, 70), (-62, 150), (-78, 260), (-74, 350), (-96, 380), (-104, 300),
                      (-100, 180), (-86, 90)])
@@ -247,8 +264,7 @@ def hair_front(ctx, look, wet=False):
             points.append((x, -36 if i % 2 else -52))
         points += [(-80, -10), (-86, 30)]
         poly(ctx, points)
-        ctx.set_source(gradient)
-        ctx.fill()
+        fill_hair(ctx, gradient, c)
         # the blue band she ties her hair back with
         ctx.move_to(-88, -62)
         ctx.curve_to(-50, -102, 50, -102, 88, -62)
@@ -256,8 +272,7 @@ def hair_front(ctx, look, wet=False):
     elif style == "waves":
         smooth(ctx, [(-104, 40), (-100, -50), (-60, -108), (0, -122), (60, -108), (100, -50), (104, 40),
                      (86, 0), (70, -36), (36, -56), (4, -66), (-36, -56), (-70, -36), (-86, 0)])
-        ctx.set_source(gradient)
-        ctx.fill()
+        fill_hair(ctx, gradient, c)
         # a thin braid across the crown, tied with her lilac ribbon
         ctx.move_to(-78, -70)
         ctx.curve_to(-40, -104, 40, -104, 78, -70)
@@ -270,8 +285,7 @@ def hair_front(ctx, look, wet=False):
         # cut short, parted on the left, the fringe falling across to her left brow
         smooth(ctx, [(-80, 22), (-86, -50), (-52, -108), (8, -122), (66, -102), (90, -40), (86, 34), (76, 6),
                      (72, -22), (56, -30), (30, -40), (0, -52), (-30, -66), (-56, -60), (-70, -40), (-76, -8)])
-        ctx.set_source(gradient)
-        ctx.fill()
+        fill_hair(ctx, gradient, c)
     if wet:
         # soaked: the hair hangs darker, with a wet sheen
         ctx.move_to(-50, -100)

@@ -385,20 +385,24 @@ def pincers(ctx, x, y, scale, c):
 def ev02_shadow(canvas):
     ctx, rng, w, h = canvas.ctx, canvas.random, canvas.width, canvas.height
     cell_wall(canvas)
-    # a passage running into the dark
-    fig.poly(ctx, [(140, 0), (500, 0), (400, 280), (240, 280)])
-    fig.fill(ctx, paint.colour("night", 0.8))
-    floor(canvas, 420)
-    fig.poly(ctx, [(240, 280), (400, 280), (w, 740), (0, 740)])
-    fig.fill(ctx, paint.colour("night", 0.35))
-    paint.light_pool(ctx, 320, 300, 260, paint.colour("moon"), 0.2)
-    # the shadow thrown up the far wall: jaws like shears
-    pincers(ctx, 320, 330, 0.7, paint.colour("night", 0.92))
-    for _ in range(5):
-        x = rng.uniform(160, 480)
-        ctx.move_to(x, 600)
-        ctx.line_to(x + rng.uniform(-40, 40), 700)
-    fig.stroke(ctx, paint.colour("mist", 0.15), 2)
+    floor(canvas, 430)
+    # the passage running away: its walls close in on a far dark end
+    near, far = (0, 740), (230, 430)
+    for side in (1, -1):
+        x0, x1 = (0, 230) if side == 1 else (w, w - 230)
+        fig.poly(ctx, [(x0, 0), (x1, 170), (x1, 430), (x0, 740)])
+        fig.fill(ctx, paint.colour("night", 0.45))
+    paint.fill_rect(ctx, 230, 170, 180, 260, paint.colour("night", 0.35))
+    paint.light_pool(ctx, 320, 300, 160, paint.colour("moon"), 0.25)
+    paint.light_pool(ctx, 320, 620, 300, paint.colour("moon"), 0.25)
+    # the shadow thrown up the far end, bigger than the passage: jaws like shears
+    pincers(ctx, 320, 520, 0.95, paint.colour("night", 0.97))
+    # claw marks scored into the floor
+    for _ in range(7):
+        x = rng.uniform(200, 440)
+        ctx.move_to(x, 470)
+        ctx.line_to(x + rng.uniform(-60, 60), rng.uniform(560, 680))
+    fig.stroke(ctx, paint.colour("mist", 0.18), 2)
     paint.vignette(canvas, 0.95)
     paint.grain(canvas, 0.06)
 
@@ -463,6 +467,7 @@ def chara4open(canvas):
     ctx.scale(1.6, 1.6)
     fig.tailcoat(ctx, fig.LOOKS[5], legs=False)
     ctx.restore()
+    paint.fill_rect(ctx, 0, 500, w, h - 500, paint.colour("night", 0.45))
     fig.ellipse(ctx, w / 2, 320, 170, 230)
     fig.fill(ctx, paint.colour("night"))
     # the mask, swung open on its hinge at the left, seen edge-on
@@ -582,7 +587,7 @@ def yuko_tunnel(canvas):
     fig.fill(ctx, paint.colour("night", 0.6))
     paint.light_pool(ctx, 320, 200, 420, paint.colour("mist"), 0.45)
     fig.person(ctx, 1, 2, rng, 330, 520, 0.72, face_number=2, darkness=0.6)
-    fig.heroine(ctx, rng, 190, 780, 0.9, silhouette=0.75, coat=False)
+    fig.heroine(ctx, rng, 190, 780, 0.9, silhouette=0.45, coat=False)
     water(canvas, 1010, glints=30)
     finish(canvas)
 
