@@ -463,8 +463,8 @@ def chara4open(canvas):
     paint.fill_rect(ctx, 0, 0, w, h, paint.colour("night", 0.55))
     # his shoulders in the tailcoat, and where the mask was, only dark
     ctx.save()
-    ctx.translate(w / 2, 330)
-    ctx.scale(1.6, 1.6)
+    ctx.translate(w / 2, 330)  # where the face behind it ("chara5") has its eyes
+    ctx.scale(1.7, 1.7)
     fig.tailcoat(ctx, fig.LOOKS[5], legs=False)
     ctx.restore()
     paint.fill_rect(ctx, 0, 500, w, h - 500, paint.colour("night", 0.45))
@@ -505,9 +505,11 @@ def chara5(canvas):
         ctx.line_to(w / 2 + sx * 60, 395)
         fig.stroke(ctx, paint.colour("blood", 0.35), 4)
     ctx.pop_group_to_source()
-    gradient = cairo.RadialGradient(w / 2, h * 0.45, min(w, h) * 0.3, w / 2, h * 0.45, min(w, h) * 0.55)
+    # an oval that fades out before the sprite's edge
+    gradient = cairo.RadialGradient(0, 0, 0.62, 0, 0, 1.0)
     gradient.add_color_stop_rgba(0, 0, 0, 0, 1)
     gradient.add_color_stop_rgba(1, 0, 0, 0, 0)
+    gradient.set_matrix(cairo.Matrix(xx=2 / w, yy=2 / h, x0=-1, y0=-0.9))
     ctx.mask(gradient)
     fig.grain_surface(canvas.surface, rng, 0.05)
 
