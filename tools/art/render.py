@@ -17,6 +17,7 @@ import importlib
 import json
 import multiprocessing
 import os
+import re
 import sys
 import time
 
@@ -54,10 +55,30 @@ def digest_of_files(paths):
     return digest.hexdigest()
 
 
+IMPORTED = re.compile(r"^[ \t]*(?:from[ \t]+pictures(?:\.(\w+))?[ \t]+import[ \t]+([\w \t,]+)|import[ \t]+pictures\.(\w+))",
+                      re.M)
+
+
+def code_files(module_name, seen=None):
+    """The module's file and every picture module it imports, itself or through another."""
+    seen = set() if seen is None else seen
+    file = os.path.join(HERE, "pictures", module_name + ".py")
+    if module_name in seen or not os.path.exists(file):
+        return []
+    seen.add(module_name)
+    with open(file, encoding="utf-8") as source:
+        text = source.read()
+    files = [file]
+    for submodule, names, plain in IMPORTED.findall(text):
+        named = [part.split()[0] for part in names.split(",") if part.strip()]
+        for name in [submodule or plain] if (submodule or plain) else named:
+            files += code_files(name, seen)
+    return files
+
+
 def picture_key(shared, module_name, picture, assets):
     inputs = [os.path.join(assets, name) for name in picture.inputs()]
-    module_file = os.path.join(HERE, "pictures", module_name + ".py")
-    own = digest_of_files([module_file] + inputs)
+    own = digest_of_files(code_files(module_name) + inputs)
     return hashlib.sha256((shared + own + picture.describe()).encode()).hexdigest()
 
 
