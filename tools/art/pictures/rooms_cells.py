@@ -254,69 +254,88 @@ def spout_open(canvas):
 
 
 def flood(canvas):
-    """The corridor flooding: a sheet of dark water with light on its ripples, soft at its edges."""
-    ctx = canvas.ctx
+    """The corridor and the cell flooding: a sheet of dark water over both floors, the bars mirrored in it."""
+    ctx, rng = canvas.ctx, canvas.random
     w, h = canvas.width, canvas.height
     ctx.push_group()
-    L.water_surface(canvas, (0, 0, w, h), tone="stone_dark", ripples=90, shine=0.55)
+    L.water_surface(canvas, (0, 0, w, h), tone="shadow", ripples=110, shine=0.5)
+    for k in range(18):   # the bars' reflections, broken by ripples
+        x = 40 + k * (w - 80) / 17
+        for j in range(6):
+            y = h * 0.2 + j * h * 0.1 + rng.uniform(-4, 4)
+            paint.fill_rect(ctx, x + rng.uniform(-3, 3), y, 4, h * 0.06, colour("steel_light", 0.18))
     ctx.pop_group_to_source()
-    mask = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
-    mask.add_color_stop_rgba(0, 0, 0, 0, 0.95)
-    mask.add_color_stop_rgba(0.7, 0, 0, 0, 0.9)
+    mask = cairo.LinearGradient(0, 0, 0, h)
+    mask.add_color_stop_rgba(0, 0, 0, 0, 0)
+    mask.add_color_stop_rgba(0.2, 0, 0, 0, 0.8)
+    mask.add_color_stop_rgba(0.85, 0, 0, 0, 0.85)
     mask.add_color_stop_rgba(1, 0, 0, 0, 0)
-    rx, ry, cx, cy = w / 2, h * 0.55, w / 2, h * 0.55
-    mask.set_matrix(cairo.Matrix(1 / rx, 0, 0, 1 / ry, -cx / rx, -cy / ry))
     ctx.mask(mask)
     paint.grain(canvas, 0.03)
 
 
 def beast_in_sparks(canvas):
-    """The beast rearing in the water, caught by the current: pincers up, blue light crawling over it."""
+    """The beast rearing in the water, caught by the current: pincers high, blue light crawling over it."""
     ctx, rng = canvas.ctx, canvas.random
     w, h = canvas.width, canvas.height
     cx = w / 2
-    paint.light_pool(ctx, cx, h * 0.55, w * 0.6, colour("moon"), 0.45)
+    paint.light_pool(ctx, cx, h * 0.5, w * 0.65, colour("moon"), 0.4)
     body = L.mix(colour("night"), colour("stone_dark"), 0.5)
-    # legs
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    # six jointed legs, thrashing
     for side in (-1, 1):
-        for k, (ky, reach) in enumerate(((0.55, 0.5), (0.66, 0.56), (0.77, 0.5))):
-            ctx.move_to(cx + side * w * 0.12, h * ky)
-            ctx.line_to(cx + side * w * reach * 0.8, h * (ky - 0.06 + k * 0.05))
-            ctx.line_to(cx + side * w * reach * 0.95, h * (ky + 0.1 + k * 0.05))
-            ctx.set_line_width(9)
+        for ky, knee, foot in ((0.5, (0.36, 0.4), (0.47, 0.56)), (0.6, (0.42, 0.56), (0.48, 0.74)),
+                               (0.7, (0.38, 0.74), (0.46, 0.92))):
+            polyline = [(cx + side * w * 0.12, h * ky), (cx + side * w * knee[0], h * knee[1]),
+                        (cx + side * w * foot[0], h * foot[1])]
+            L.polyline(ctx, polyline)
+            ctx.set_line_width(10)
             ctx.set_source_rgba(*body)
             ctx.stroke()
-    # abdomen, thorax, head
-    L.ellipse(ctx, cx, h * 0.7, w * 0.26, h * 0.2)
-    ctx.set_source(L.cylinder_gradient(cx - w * 0.26, w * 0.52, "night", "stone", 0.35))
+            L.polyline(ctx, polyline)
+            ctx.set_line_width(2)
+            ctx.set_source_rgba(*colour("steel", 0.5))
+            ctx.stroke()
+    # the wing cases, split down the middle
+    L.ellipse(ctx, cx, h * 0.72, w * 0.27, h * 0.2)
+    ctx.set_source(L.cylinder_gradient(cx - w * 0.27, w * 0.54, "night", "stone_light", 0.3))
     ctx.fill()
-    L.ellipse(ctx, cx, h * 0.47, w * 0.22, h * 0.09)
-    ctx.set_source(L.cylinder_gradient(cx - w * 0.22, w * 0.44, "night", "steel", 0.35))
+    paint.fill_rect(ctx, cx - 1.5, h * 0.53, 3, h * 0.38, colour("night"))
+    # the thorax and the broad head
+    L.ellipse(ctx, cx, h * 0.5, w * 0.22, h * 0.07)
+    ctx.set_source(L.cylinder_gradient(cx - w * 0.22, w * 0.44, "night", "steel", 0.3))
     ctx.fill()
-    L.ellipse(ctx, cx, h * 0.38, w * 0.15, h * 0.06)
-    ctx.set_source_rgba(*body)
+    L.ellipse(ctx, cx, h * 0.42, w * 0.19, h * 0.05)
+    ctx.set_source(L.cylinder_gradient(cx - w * 0.19, w * 0.38, "night", "stone_light", 0.35))
     ctx.fill()
-    # the pincers, open wide, toothed on the inside
+    # the pincers: long, raised, curving in at the tips, toothed along the inside
     for side in (-1, 1):
-        ctx.move_to(cx + side * w * 0.08, h * 0.36)
-        ctx.curve_to(cx + side * w * 0.38, h * 0.3, cx + side * w * 0.42, h * 0.1, cx + side * w * 0.16, h * 0.02)
-        ctx.curve_to(cx + side * w * 0.3, h * 0.12, cx + side * w * 0.26, h * 0.27, cx + side * w * 0.02, h * 0.33)
+        base = (cx + side * w * 0.1, h * 0.4)
+        ctx.move_to(*base)
+        ctx.curve_to(cx + side * w * 0.34, h * 0.3, cx + side * w * 0.36, h * 0.1, cx + side * w * 0.12, h * 0.02)
+        ctx.curve_to(cx + side * w * 0.26, h * 0.1, cx + side * w * 0.24, h * 0.27, cx + side * w * 0.04, h * 0.38)
         ctx.close_path()
-        ctx.set_source(L.cylinder_gradient(cx - w * 0.42, w * 0.84, "night", "stone_light", 0.5 - side * 0.2))
+        ctx.set_source(L.cylinder_gradient(cx - w * 0.36, w * 0.72, "night", "stone_light", 0.5 - side * 0.25))
         ctx.fill()
-        for t in (0.4, 0.55, 0.7):
-            tx, ty = cx + side * w * (0.2 + 0.08 * t), h * (0.3 - 0.22 * t)
-            L.polygon(ctx, [(tx, ty), (tx - side * 12, ty + 4), (tx, ty + 9)])
-            ctx.set_source_rgba(*body)
+        inner = [(0.12, 0.02), (0.26, 0.1), (0.24, 0.27), (0.04, 0.38)]   # tip to base, along the inside
+        for t in (0.3, 0.5, 0.7):
+            u = 1 - t
+            px = sum(c * p[0] for c, p in zip((u ** 3, 3 * u * u * t, 3 * u * t * t, t ** 3), inner))
+            py = sum(c * p[1] for c, p in zip((u ** 3, 3 * u * u * t, 3 * u * t * t, t ** 3), inner))
+            tx, ty = cx + side * w * px, h * py
+            L.polygon(ctx, [(tx, ty - 6), (tx - side * 12, ty + 1), (tx + side * 2, ty + 6)])
+            ctx.set_source(L.cylinder_gradient(cx - w * 0.36, w * 0.72, "night", "stone_light", 0.5 - side * 0.25))
             ctx.fill()
-    ctx.arc(cx - w * 0.07, h * 0.37, 4, 0, 2 * math.pi)
-    ctx.arc(cx + w * 0.07, h * 0.37, 4, 0, 2 * math.pi)
-    ctx.set_source_rgba(*colour("blood_light", 0.9))
-    ctx.fill()
+    for side in (-1, 1):
+        ctx.arc(cx + side * w * 0.12, h * 0.42, 4.5, 0, 2 * math.pi)
+        ctx.set_source_rgba(*colour("blood_light", 0.9))
+        ctx.fill()
+    # the water it stands in, thrown up round it
+    paint.vertical_gradient(ctx, 0, h * 0.86, w, h * 0.14, colour("shadow", 0), colour("shadow", 0.9))
     # the current
-    for _ in range(9):
-        a = (rng.uniform(w * 0.05, w * 0.95), rng.uniform(h * 0.1, h * 0.6))
+    for _ in range(7):
+        a = (rng.uniform(w * 0.05, w * 0.95), rng.uniform(h * 0.05, h * 0.55))
         b = (rng.uniform(w * 0.05, w * 0.95), rng.uniform(h * 0.6, h * 0.98))
         L.lightning(ctx, rng, a, b, width=rng.uniform(1.5, 3.0), branches=4, jag=22)
     paint.grain(canvas, 0.03)

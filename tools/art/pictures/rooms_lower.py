@@ -461,6 +461,7 @@ def furnace_lid(canvas, name, w, h):
             ctx.fill()
         # the lid hangs down from its lower hinge, seen edge-on
         paint.vertical_gradient(ctx, 2, h - 10, w - 4, 10, colour("steel"), colour("stone_dark"))
+    L.lit_shape(ctx, (0, 0, w, h), 0.12)
     paint.grain(canvas, 0.04)
 
 

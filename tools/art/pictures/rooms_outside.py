@@ -42,9 +42,6 @@ def canal(canvas, boxes):
         y = WATERLINE + 8 + k * 12
         paint.fill_rect(ctx, ax + 20 + rng.uniform(-8, 8), y, aw - 40 + rng.uniform(-20, 20), 2,
                         colour("moon", 0.12))
-    # a mooring post and ring by the landing
-    land = boxes["Bg17funatukiba"]
-    paint.fill_rect(ctx, land[0] + land[2] - 30, land[1] - 40, 16, 60, colour("wood"))
     L.finish(canvas, (W / 2, 200), 460, 0.22, centre=(320, 330))
 
 
@@ -78,24 +75,29 @@ def grating_raised(canvas):
 
 
 def landing(canvas):
-    """The stone landing in the bottom-left corner, steps going down into the water."""
+    """The stone landing in the bottom-left corner: a quay of slabs, its wet edge, steps into the water."""
     ctx, rng = canvas.ctx, canvas.random
     w, h = canvas.width, canvas.height
-    L.polygon(ctx, [(0, 26), (w * 0.78, 40), (w, h * 0.55), (w, h), (0, h)])
-    paint.vertical_gradient(ctx, 0, 0, w, h, colour("stone_light"), colour("stone_dark"))
-    ctx.save()
-    L.polygon(ctx, [(0, 26), (w * 0.78, 40), (w, h * 0.55), (w, h), (0, h)])
-    ctx.clip()
-    for k in range(6):
-        y = 40 + k * 26
-        ctx.move_to(0, y - 10)
-        ctx.line_to(w, y + h * 0.05 * k)
-    ctx.set_source_rgba(*colour("night", 0.5))
-    ctx.set_line_width(2)
-    ctx.stroke()
-    paint.grime(canvas, (0, 0, w, h), stains=10, darkness=0.4)
-    paint.fill_rect(ctx, 0, 26, w, 5, colour("moon", 0.25))
-    ctx.restore()
+    top, edge = 30, h * 0.5
+    # the quay's top: slabs seen from above
+    L.receding_blocks(canvas, (0, edge), (w * 0.92, edge), (w * 0.8, top), (0, top), 4, depth=2.0, block=0.7,
+                      tone="stone_light", fade=0.45)
+    # its face down to the water, in blocks
+    L.polygon(ctx, [(0, edge), (w * 0.92, edge), (w * 0.92, h), (0, h)])
+    ctx.set_source_rgba(*colour("stone_dark"))
+    ctx.fill()
+    paint.stone_wall(canvas, (0, edge + 4, w * 0.92, h - edge), block=(60, 30), tone="stone")
+    paint.vertical_gradient(ctx, 0, h * 0.8, w, h * 0.2, colour("night", 0), colour("night", 0.8))
+    # the steps down into the water at its end
+    for k in range(4):
+        x = w * 0.92 - k * 4
+        y = edge + k * 22
+        L.polygon(ctx, [(x, y), (w, y + 6), (w, y + 20), (x, y + 18)])
+        ctx.set_source_rgba(*L.mix(colour("stone_light"), colour("night"), k * 0.22))
+        ctx.fill()
+    paint.fill_rect(ctx, 0, edge - 3, w * 0.92, 4, colour("moon", 0.35))   # the wet edge catching the light
+    paint.fill_rect(ctx, w * 0.7, top - 22, 16, 44, colour("wood"))          # a mooring post
+    paint.fill_rect(ctx, w * 0.7, top - 22, 16, 4, colour("steel_light", 0.5))
     paint.grain(canvas, 0.04)
 
 
@@ -234,22 +236,29 @@ def tunnel_steps(canvas):
 
 
 def loose_slab(canvas):
-    """One slab of the right-hand wall, a shade off from its neighbours, its joints open."""
+    """One slab of the right-hand wall, seen at the wall's slant, standing a finger's width proud."""
     ctx, rng = canvas.ctx, canvas.random
     w, h = canvas.width, canvas.height
-    quad = [(8, 4), (w - 6, 16), (w - 6, h - 10), (8, h - 6)]
-    L.polygon(ctx, [(p[0] - 5, p[1] - 5 if i < 2 else p[1] + 5) for i, p in enumerate(quad)])
-    ctx.set_source_rgba(*colour("night"))
+    quad = [(8, 24), (w - 4, 6), (w - 4, h - 6), (8, h - 20)]
+    L.polygon(ctx, [(2, 20), (w, 0), (w, h), (2, h - 14)])     # the open joint round it
+    ctx.set_source_rgba(*colour("night", 0.9))
     ctx.fill()
     L.polygon(ctx, quad)
-    gradient = cairo.LinearGradient(0, 0, w, h)
-    gradient.add_color_stop_rgba(0, *colour("stone_light"))
-    gradient.add_color_stop_rgba(1, *colour("stone_dark"))
+    gradient = cairo.LinearGradient(0, 0, w, 0)
+    gradient.add_color_stop_rgba(0, *L.mix(colour("stone"), colour("night"), 0.35))
+    gradient.add_color_stop_rgba(1, *colour("stone"))
     ctx.set_source(gradient)
     ctx.fill()
-    paint.grime(canvas, (0, 0, w, h), stains=5, darkness=0.3)
-    paint.fill_rect(ctx, w - 10, 18, 4, h - 30, colour("moon", 0.25))    # air moving through the open joint
-    L.lit_shape(ctx, (0, 0, w, h), 0.1)
+    ctx.save()
+    L.polygon(ctx, quad)
+    ctx.clip()
+    paint.grime(canvas, (8, 6, w - 12, h - 12), stains=6, darkness=0.35)
+    L.wet_streaks(canvas, (10, 10, w - 16, h - 20), 5, 0.16)
+    ctx.restore()
+    L.polygon(ctx, [(8, 24), (14, 22), (14, h - 22), (8, h - 20)])          # its proud far edge, lit
+    ctx.set_source_rgba(*colour("stone_light", 0.9))
+    ctx.fill()
+    L.lit_shape(ctx, (0, 0, w, h), 0.08)
     paint.grain(canvas, 0.04)
 
 
