@@ -94,7 +94,8 @@ def pipe_on_left_wall(canvas, back, near_spring, far_spring, height=0.86):
 def corridor_9(canvas, boxes):
     ctx = canvas.ctx
     back = L.corridor(canvas, (250, 210, 390, 380), near_spring=80, far_spring=245, depth=7.0)
-    L.far_darkness(ctx, (230, 190, 180, 220), 0.9)
+    paint.light_pool(ctx, 330, 400, 420, colour("moon"), 0.2)
+    L.far_darkness(ctx, (190, 140, 260, 340), 1.0)
     x, y, w, h = boxes["bg14move"]
     # the opening to cell 14 in the left wall, seen at a slant
     L.side_opening(canvas, (x + 20, y), (x + 20, y + h + 20), (x + w - 10, y + 70), (x + w - 10, y + h - 40))
@@ -104,7 +105,7 @@ def corridor_9(canvas, boxes):
     paint.lit(ctx, boxes["bg14move"], 0.12)
     cocoons(canvas, boxes["tyoutyonosu"])
     bulb(canvas, 330, 150)
-    L.finish(canvas, (330, 260), 420, 0.2)
+    L.finish(canvas)
 
 
 def bulb(canvas, x, y):
@@ -170,8 +171,10 @@ def cocoons(canvas, box):
 def corridor_10(canvas, boxes):
     ctx = canvas.ctx
     back = L.corridor(canvas, (280, 200, 360, 300), near_spring=70, far_spring=220, depth=10.0)
+    paint.light_pool(ctx, 320, 420, 420, colour("moon"), 0.2)
     oku = boxes["Bg10oku"]
-    L.far_darkness(ctx, (oku[0] - 20, oku[1] - 20, oku[2] + 40, oku[3] + 60), 1.0)
+    L.far_darkness(ctx, (140, 60, 360, 420), 1.0)
+    L.far_darkness(ctx, (250, 170, 140, 160), 1.0)
     paint.lit(ctx, oku, 0.07)
     x, y, w, h = boxes["bg15move"]
     # the narrow side way: the pipe turns off into it
@@ -182,7 +185,7 @@ def corridor_10(canvas, boxes):
     paint.lit(ctx, (x, y, w, h), 0.12)
     L.wet_streaks(canvas, (440, 120, 180, 450), 10, 0.14)
     bulb(canvas, 320, 120)
-    L.finish(canvas, (320, 260), 380, 0.18)
+    L.finish(canvas)
 
 
 def corridor_11(canvas, boxes):

@@ -272,48 +272,67 @@ def plain_dark(canvas, boxes):
 # --- view 20: the master's hall --------------------------------------------------------------
 
 def masters_hall(canvas, boxes):
+    """The master's hall upstairs: candles everywhere, a sweeping stair, glass cases along the walls."""
     ctx, rng = canvas.ctx, canvas.random
-    paint.vertical_gradient(ctx, 0, 0, W, H, colour("stone_dark"), colour("shadow"))
-    # panelled walls, a sweeping stair up the middle
-    for x in range(0, W, 80):
-        paint.fill_rect(ctx, x + 6, 80, 68, 380, colour("stone", 0.55))
-    L.polygon(ctx, [(200, H), (440, H), (380, 420), (260, 420)])
-    paint.vertical_gradient(ctx, 200, 420, 240, H - 420, colour("stone"), colour("blood"))
-    for k in range(12):
-        y = 420 + (H - 420) * (k / 12) ** 1.2
-        ctx.move_to(260 - k * 5, y)
-        ctx.line_to(380 + k * 5, y)
-    ctx.set_source_rgba(*colour("night", 0.45))
-    ctx.set_line_width(2)
-    ctx.stroke()
-    # glass cases along the walls, each holding a "beautiful thing" with a small label
-    for i, (cx, kind) in enumerate(((70, "dress"), (170, "doll"), (470, "shoes"), (570, "dress"))):
-        glass_case(canvas, cx, 300, kind)
-    # candles everywhere: many small cold flames
-    for _ in range(46):
-        x, y = rng.uniform(10, W - 10), rng.uniform(60, 300)
-        candle(ctx, x, y, rng.uniform(0.6, 1.2))
-    chandelier_lit(ctx, W / 2, 120)
-    L.finish(canvas, (W / 2, 200), 480, 0.3, vignette=0.75)
+    paint.vertical_gradient(ctx, 0, 0, W, H, colour("stone"), colour("stone_dark"))
+    # panelled walls with pilasters
+    for x in range(0, W, 106):
+        paint.vertical_gradient(ctx, x + 8, 60, 90, 420, colour("stone_light", 0.5), colour("stone", 0.4))
+        paint.fill_rect(ctx, x, 40, 8, 460, colour("shadow", 0.7))
+    # the stair sweeping up the back wall, its balustrade lit
+    landing_y, foot_y = 250, 520
+    for k in range(14):
+        t = k / 13
+        y = foot_y - (foot_y - landing_y) * t
+        half = 170 - 90 * t
+        paint.fill_rect(ctx, W / 2 - half, y - 8, half * 2, 8, L.mix(colour("mist"), colour("stone"), 0.3 + t * 0.4))
+        paint.fill_rect(ctx, W / 2 - half, y, half * 2, 12, colour("stone_dark"))
+    L.polygon(ctx, [(W / 2 - 60, foot_y + 12), (W / 2 + 60, foot_y + 12), (W / 2 + 30, landing_y),
+                    (W / 2 - 30, landing_y)])
+    ctx.set_source_rgba(*colour("blood", 0.75))      # the runner up the middle
+    ctx.fill()
+    for side in (-1, 1):
+        ctx.move_to(W / 2 + side * 175, foot_y - 40)
+        ctx.curve_to(W / 2 + side * 150, 380, W / 2 + side * 110, 300, W / 2 + side * 82, landing_y - 40)
+        ctx.set_source_rgba(*colour("paper", 0.8))
+        ctx.set_line_width(4)
+        ctx.stroke()
+    paint.fill_rect(ctx, W / 2 - 80, landing_y - 130, 160, 122, colour("shadow"))   # the doorway above
+    paint.fill_rect(ctx, W / 2 - 70, landing_y - 120, 140, 112, colour("night"))
+    # a polished floor and a long carpet towards us
+    paint.vertical_gradient(ctx, 0, foot_y + 12, W, H - foot_y, colour("stone_light"), colour("stone_dark"))
+    L.polygon(ctx, [(W / 2 - 60, foot_y + 12), (W / 2 + 60, foot_y + 12), (W / 2 + 150, H), (W / 2 - 150, H)])
+    ctx.set_source_rgba(*colour("blood", 0.8))
+    ctx.fill()
+    for cx, kind in ((62, "dress"), (162, "doll"), (478, "shoes"), (578, "dress")):
+        glass_case(canvas, cx, 330, kind)
+    # candelabra on the walls, and the great chandelier, all burning
+    for x in (50, 160, 270, 370, 480, 590):
+        for k in range(3):
+            candle(ctx, x - 16 + k * 16, 110, 0.9)
+        paint.fill_rect(ctx, x - 20, 122, 40, 4, colour("paper", 0.6))
+    chandelier_lit(ctx, W / 2, 70)
+    L.finish(canvas, (W / 2, 160), 520, 0.35, vignette=0.7)
 
 
 def candle(ctx, x, y, s):
-    paint.fill_rect(ctx, x - 2 * s, y, 4 * s, 12 * s, colour("paper", 0.8))
-    L.ellipse(ctx, x, y - 4 * s, 2.2 * s, 5 * s)
+    paint.fill_rect(ctx, x - 2 * s, y, 4 * s, 12 * s, colour("paper", 0.9))
+    L.ellipse(ctx, x, y - 4 * s, 2.4 * s, 5.5 * s)
     ctx.set_source_rgba(*colour("text", 0.95))
     ctx.fill()
-    paint.light_pool(ctx, x, y - 4 * s, 22 * s, colour("paper"), 0.35)
+    L.small_light(ctx, x, y - 4 * s, 30 * s, colour("paper"), 0.3)
 
 
 def chandelier_lit(ctx, cx, cy):
-    L.ellipse(ctx, cx, cy, 120, 20)
-    ctx.set_source_rgba(*colour("paper", 0.6))
-    ctx.set_line_width(4)
-    ctx.stroke()
-    for k in range(12):
-        angle = 2 * math.pi * k / 12
-        candle(ctx, cx + math.cos(angle) * 120, cy + math.sin(angle) * 20 - 10, 1.1)
-    paint.light_pool(ctx, cx, cy, 200, colour("paper"), 0.3)
+    for radius, count in ((130, 14), (80, 9)):
+        L.ellipse(ctx, cx, cy + radius * 0.2, radius, radius * 0.16)
+        ctx.set_source_rgba(*colour("paper", 0.7))
+        ctx.set_line_width(3)
+        ctx.stroke()
+        for k in range(count):
+            angle = 2 * math.pi * k / count
+            candle(ctx, cx + math.cos(angle) * radius, cy + radius * 0.2 + math.sin(angle) * radius * 0.16 - 12, 1.0)
+    paint.light_pool(ctx, cx, cy + 20, 260, colour("paper"), 0.3)
 
 
 def glass_case(canvas, cx, floor, kind):
@@ -407,84 +426,113 @@ def ward(canvas, boxes):
 # --- view 23: the boathouse -----------------------------------------------------------------
 
 def boathouse(canvas, boxes):
+    """The rowing club's boathouse in the morning: racing shells racked down both walls, the river beyond."""
     ctx, rng = canvas.ctx, canvas.random
-    # morning light through the open doors onto the river
-    paint.vertical_gradient(ctx, 0, 0, W, H, colour("wood"), colour("shadow"))
-    paint.vertical_gradient(ctx, 170, 180, 300, 360, colour("mist"), colour("moon"))
-    paint.fill_rect(ctx, 170, 430, 300, 110, colour("steel_light"))                 # the river
-    for k in range(10):
-        paint.fill_rect(ctx, 180 + rng.uniform(0, 260), 450 + k * 9, rng.uniform(20, 60), 2, colour("text", 0.6))
-    paint.fill_rect(ctx, 170, 380, 300, 50, colour("stone", 0.8))                  # the far bank
-    for k in range(6):
-        L.ellipse(ctx, 190 + k * 55, 382, 40, 22)
-        ctx.set_source_rgba(*colour("stone_light", 0.8))
-        ctx.fill()
-    # the door frame
-    for x in (150, 470):
-        paint.fill_rect(ctx, x, 160, 20, 400, L.shade(colour("wood"), -0.05))
-    paint.fill_rect(ctx, 150, 160, 340, 20, L.shade(colour("wood"), -0.05))
-    # racing shells on racks along both walls
+    door = (200, 200, 440, 520)       # the open doors at the far end, onto the river
+    paint.vertical_gradient(ctx, 0, 0, W, H, L.shade(colour("wood"), -0.06), colour("shadow"))
+    # the far end: doors open on the river, morning mist over the water
+    paint.vertical_gradient(ctx, door[0], door[1], door[2] - door[0], 170, colour("mist"), colour("moon"))
+    paint.fill_rect(ctx, door[0], 350, door[2] - door[0], 26, colour("stone", 0.8))      # the far bank
+    paint.vertical_gradient(ctx, door[0], 376, door[2] - door[0], door[3] - 376, colour("steel_light"), colour("moon"))
+    for k in range(12):
+        paint.fill_rect(ctx, door[0] + rng.uniform(0, 200), 386 + k * 11, rng.uniform(20, 50), 2, colour("text", 0.6))
+    for x in (door[0] - 14, door[2]):
+        paint.fill_rect(ctx, x, door[1] - 14, 14, door[3] - door[1] + 14, L.shade(colour("wood"), -0.1))
+    paint.fill_rect(ctx, door[0] - 14, door[1] - 14, door[2] - door[0] + 28, 14, L.shade(colour("wood"), -0.1))
+    # the side walls and the floor running to the doors
     for side in (0, 1):
+        near_x, far_x = (0, door[0] - 14) if side == 0 else (W, door[2] + 14)
+        L.polygon(ctx, [(near_x, 0), (far_x, door[1] - 14), (far_x, door[3]), (near_x, H)])
+        ctx.set_source_rgba(*L.shade(colour("wood"), -0.1 + side * 0.03))
+        ctx.fill()
+        # racing shells on their racks: long, slim, pointed, shrinking towards the doors
         for k in range(4):
-            y = 130 + k * 110
-            x0, x1 = (0, 140) if side == 0 else (500, W)
-            L.ellipse(ctx, (x0 + x1) / 2, y, (x1 - x0) * 0.7, 10)
-            ctx.set_source_rgba(*colour("paper", 0.85))
+            near_y = 90 + k * 120
+            far_y = door[1] + (door[3] - door[1]) * (near_y / H) * 0.9
+            thick_near, thick_far = 18, 5
+            L.polygon(ctx, [(near_x, near_y - thick_near), (far_x, far_y - thick_far / 2), (far_x, far_y + thick_far / 2),
+                            (near_x, near_y + thick_near * 0.6)])
+            ctx.set_source_rgba(*colour("paper", 0.85 - k * 0.08))
             ctx.fill()
-            paint.fill_rect(ctx, x0, y + 10, x1 - x0, 6, colour("night", 0.6))
-    # oars against the wall
+            ctx.move_to(near_x, near_y + thick_near * 0.6 + 6)
+            ctx.line_to(far_x, far_y + thick_far)
+            ctx.set_source_rgba(*colour("night", 0.5))
+            ctx.set_line_width(3)
+            ctx.stroke()
+    L.polygon(ctx, [(0, H), (W, H), (door[2], door[3]), (door[0], door[3])])
+    paint.vertical_gradient(ctx, 0, door[3], W, H - door[3], L.shade(colour("wood"), 0.02), colour("wood"))
+    for k in range(1, 8):   # the floorboards
+        ctx.move_to(door[0] + (door[2] - door[0]) * k / 8, door[3])
+        ctx.line_to(W * k / 8 * 1.6 - W * 0.3, H)
+    ctx.set_source_rgba(*colour("night", 0.35))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    # oars leaning against the left wall
     for k in range(5):
-        x = 40 + k * 18
-        ctx.move_to(x, 700)
-        ctx.line_to(x + 30, 470)
+        x = 60 + k * 20
+        ctx.move_to(x, 720)
+        ctx.line_to(x + 24, 470)
         ctx.set_source_rgba(*colour("paper", 0.8))
         ctx.set_line_width(3)
         ctx.stroke()
-        L.ellipse(ctx, x + 32, 455, 7, 22)
+        L.ellipse(ctx, x + 26, 452, 7, 22)
         ctx.set_source_rgba(*colour("blood_light", 0.8))
         ctx.fill()
-    # the slip, wet boards running down to the water
-    L.polygon(ctx, [(0, H), (W, H), (470, 560), (170, 560)])
-    paint.vertical_gradient(ctx, 0, 560, W, H - 560, L.shade(colour("wood"), 0.05), colour("wood"))
-    paint.light_pool(ctx, 320, 600, 260, colour("mist"), 0.35)
-    L.finish(canvas, None, vignette=0.65, grain=0.04, centre=(320, 400))
+    paint.light_pool(ctx, 320, 420, 320, colour("mist"), 0.35)
+    L.finish(canvas, None, vignette=0.65, grain=0.04, centre=(320, 380))
 
 
 # --- view 24: the riverside park ---------------------------------------------------------------
 
 def park(canvas, boxes):
+    """The riverside park on a spring morning: a bench under blossoming trees, the water bright."""
     ctx, rng = canvas.ctx, canvas.random
-    paint.vertical_gradient(ctx, 0, 0, W, 360, colour("mist"), colour("moon"))
-    paint.fill_rect(ctx, 0, 300, W, 40, colour("steel_light", 0.7))                  # the far bank
-    paint.vertical_gradient(ctx, 0, 340, W, 120, colour("text"), colour("steel_light"))   # the bright water
-    for k in range(16):
-        paint.fill_rect(ctx, rng.uniform(0, W), 350 + rng.uniform(0, 100), rng.uniform(20, 80), 2, colour("text", 0.8))
-    paint.vertical_gradient(ctx, 0, 460, W, H - 460, colour("steel"), colour("stone"))      # the lawn and path
-    L.polygon(ctx, [(260, H), (480, H), (360, 470), (320, 470)])
-    ctx.set_source_rgba(*colour("paper", 0.6))
+    paint.vertical_gradient(ctx, 0, 0, W, 330, colour("mist"), colour("moon"))
+    paint.fill_rect(ctx, 0, 290, W, 30, colour("steel", 0.8))                         # the far bank
+    for k in range(9):
+        paint.fill_rect(ctx, 20 + k * 70, 262 + rng.uniform(0, 20), 26, 40, colour("steel_light", 0.6))   # the city
+    paint.vertical_gradient(ctx, 0, 320, W, 110, colour("text"), colour("steel_light"))   # the bright water
+    for k in range(18):
+        paint.fill_rect(ctx, rng.uniform(0, W), 330 + rng.uniform(0, 90), rng.uniform(20, 80), 2, colour("text", 0.9))
+    paint.fill_rect(ctx, 0, 428, W, 6, colour("stone_light"))                          # the embankment's edge
+    paint.vertical_gradient(ctx, 0, 434, W, H - 434, colour("steel_light"), colour("steel"))   # the lawn
+    ctx.move_to(250, H)                                                                  # a path curving away
+    ctx.curve_to(300, 600, 520, 560, 560, 434)
+    ctx.line_to(600, 434)
+    ctx.curve_to(580, 580, 420, 640, 470, H)
+    ctx.close_path()
+    ctx.set_source_rgba(*colour("paper", 0.75))
     ctx.fill()
     # trees in blossom
-    for tx, scale in ((90, 1.2), (540, 1.0), (330, 0.6)):
-        trunk_top = 470 - 180 * scale
-        paint.fill_rect(ctx, tx - 8 * scale, trunk_top, 16 * scale, 180 * scale, colour("wood"))
-        for _ in range(int(90 * scale)):
-            bx = tx + rng.gauss(0, 70 * scale)
-            by = trunk_top + rng.gauss(-10, 45 * scale)
-            ctx.arc(bx, by, rng.uniform(8, 20) * scale, 0, 2 * math.pi)
-            blossom = L.mix(colour("text"), colour("blood_light"), rng.uniform(0.03, 0.12))
-            ctx.set_source_rgba(*blossom[:3], 0.5)
+    for tx, base, scale in ((110, 520, 1.25), (560, 480, 0.9)):
+        top = base - 230 * scale
+        paint.fill_rect(ctx, tx - 9 * scale, top, 18 * scale, base - top, colour("wood"))
+        for angle in (-0.7, 0.6):
+            ctx.move_to(tx, top + 40 * scale)
+            ctx.line_to(tx + math.sin(angle) * 90 * scale, top - 20 * scale)
+            ctx.set_source_rgba(*colour("wood"))
+            ctx.set_line_width(6 * scale)
+            ctx.stroke()
+        for _ in range(int(120 * scale)):
+            bx = tx + rng.gauss(0, 85 * scale)
+            by = top + rng.gauss(-20, 40 * scale)
+            ctx.arc(bx, by, rng.uniform(6, 16) * scale, 0, 2 * math.pi)
+            blossom = L.mix(colour("text"), colour("blood_light"), rng.uniform(0.04, 0.14))
+            ctx.set_source_rgba(*blossom[:3], 0.55)
             ctx.fill()
-    for _ in range(40):   # petals on the grass
-        L.ellipse(ctx, rng.uniform(0, W), rng.uniform(480, H), 3, 1.5)
-        ctx.set_source_rgba(*colour("text", 0.7))
+    for _ in range(60):   # petals on the grass
+        L.ellipse(ctx, rng.uniform(0, W), rng.uniform(450, H), 3, 1.5)
+        ctx.set_source_rgba(*colour("text", 0.75))
         ctx.fill()
-    # the bench under the trees
-    paint.fill_rect(ctx, 150, 520, 200, 14, colour("wood"))
-    paint.fill_rect(ctx, 150, 490, 200, 10, colour("wood"))
-    paint.fill_rect(ctx, 150, 504, 200, 8, colour("wood"))
-    for lx in (160, 330):
-        paint.fill_rect(ctx, lx, 534, 10, 40, colour("night", 0.8))
-    paint.light_pool(ctx, 320, 160, 420, colour("text"), 0.3)
+    # the bench under the big tree
+    paint.fill_rect(ctx, 150, 560, 170, 12, colour("wood"))
+    for k in range(3):
+        paint.fill_rect(ctx, 150, 512 + k * 12, 170, 8, colour("wood"))
+    for lx in (158, 304):
+        paint.fill_rect(ctx, lx, 572, 8, 44, colour("night", 0.8))
+        paint.fill_rect(ctx, lx, 508, 8, 60, colour("night", 0.8))
+    paint.fill_rect(ctx, 146, 616, 180, 8, colour("stone", 0.4))    # its shadow
+    paint.light_pool(ctx, 400, 120, 460, colour("text"), 0.3)
     L.finish(canvas, None, vignette=0.5, grain=0.035, centre=(320, 350))
 
 
