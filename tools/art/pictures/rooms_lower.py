@@ -311,7 +311,8 @@ def double_door(canvas, box, frame=True):
     for wing in range(2):
         wx = x + wing * w / 2
         door_wing(canvas, (wx, y, w / 2, h), rng)
-    paint.fill_rect(ctx, x + w / 2 - 2, y, 4, h, colour("night", 0.9))
+    paint.vertical_gradient(ctx, x, y, w, h, colour("night", 0.3), colour("night", 0.5))
+    paint.fill_rect(ctx, x + w / 2 - 3, y, 6, h, colour("night", 0.95))
     paint.lit(ctx, box, 0.12)
 
 
@@ -324,30 +325,29 @@ def door_wing(canvas, box, rng):
         paint.vertical_gradient(ctx, x + i * w / planks + 1, y, w / planks - 2, h, tone, L.shade(tone, -0.08))
     for band in (0.12, 0.42, 0.72, 0.92):
         by = y + h * band
-        paint.vertical_gradient(ctx, x, by - 8, w, 16, colour("steel"), colour("stone_dark"))
+        paint.vertical_gradient(ctx, x, by - 9, w, 18, colour("steel"), colour("stone_dark"))
         for k in range(5):
-            L.rivet(ctx, x + 8 + k * (w - 16) / 4, by)
+            L.rivet(ctx, x + 8 + k * (w - 16) / 4, by, 3.2)
     paint.grime(canvas, box, stains=10, darkness=0.4)
 
 
 def tank(canvas, box):
-    ctx = canvas.ctx
+    """The riveted iron water tank on its legs; the pipe to the cells leaves it at the top."""
+    ctx, rng = canvas.ctx, canvas.random
     x, y, w, h = box
-    # the pipe leaves the tank and climbs away along the wall to the cells
-    L.pipe(ctx, [(x + w * 0.5, y + 14), (x + w * 0.5, y - 90), (0, y - 150)], thickness=16)
-    ctx.set_source(L.cylinder_gradient(x + 8, w - 16))
-    paint.rounded_rect(ctx, x + 8, y + 12, w - 16, h - 16, 12)
-    ctx.fill()
-    for band in (0.25, 0.7):
-        paint.fill_rect(ctx, x + 8, y + 12 + (h - 16) * band, w - 16, 5, colour("night", 0.5))
-    L.ellipse(ctx, x + w / 2, y + 14, w / 2 - 8, 8)
-    ctx.set_source_rgba(*colour("steel_light", 0.6))
-    ctx.fill()
-    L.rivet(ctx, x + 24, y + 40)
-    L.rivet(ctx, x + w - 24, y + 40)
-    # a tap at its foot, and a dark trickle
-    paint.fill_rect(ctx, x + w - 30, y + h - 30, 22, 8, colour("steel"))
-    paint.fill_rect(ctx, x + w - 14, y + h - 24, 3, 24, colour("moon", 0.3))
+    L.pipe(ctx, [(x + w - 34, y + 12), (x + w - 34, y - 80), (0, y - 140)], thickness=16)
+    for lx in (x + 18, x + w - 28):
+        paint.fill_rect(ctx, lx, y + h - 26, 10, 26, colour("night", 0.9))
+    body = (x + 10, y + 10, w - 20, h - 34)
+    L.iron_plate(ctx, body, "steel", rust=0.35, rng=rng)
+    paint.fill_rect(ctx, body[0], body[1] + body[3] * 0.5 - 2, body[2], 4, colour("night", 0.45))   # the seam
+    # the gauge glass: the water inside, nearly full
+    gx, gy, gh = x + 30, body[1] + 12, body[3] - 24
+    paint.fill_rect(ctx, gx - 3, gy - 3, 12, gh + 6, colour("night", 0.8))
+    paint.vertical_gradient(ctx, gx, gy + gh * 0.15, 6, gh * 0.85, colour("moon", 0.8), colour("steel_light", 0.5))
+    # a drip at the valve underneath
+    paint.fill_rect(ctx, x + w / 2 - 8, y + h - 24, 16, 8, colour("steel"))
+    paint.fill_rect(ctx, x + w / 2 - 1, y + h - 16, 2, 14, colour("moon", 0.35))
     paint.lit(ctx, box, 0.14)
 
 
