@@ -523,3 +523,19 @@ def small_light(ctx, x, y, radius, c, strength):
     ctx.clip()
     paint.light_pool(ctx, x, y, radius, c, strength)
     ctx.restore()
+
+
+def door_wing(canvas, box, rng):
+    """One wing of the great door: dark planks, iron bands studded with rivets."""
+    ctx = canvas.ctx
+    x, y, w, h = box
+    planks = 4
+    for i in range(planks):
+        tone = shade(colour("wood"), rng.uniform(-0.04, 0.02))
+        paint.vertical_gradient(ctx, x + i * w / planks + 1, y, w / planks - 2, h, tone, shade(tone, -0.08))
+    for band in (0.12, 0.42, 0.72, 0.92):
+        by = y + h * band
+        paint.vertical_gradient(ctx, x, by - 9, w, 18, colour("steel"), colour("stone_dark"))
+        for k in range(5):
+            rivet(ctx, x + 8 + k * (w - 16) / 4, by, 3.2)
+    paint.grime(canvas, box, stains=10, darkness=0.4)

@@ -7,7 +7,6 @@ import cairo
 import paint
 from paint import colour
 from pictures import _lower as L
-from pictures.rooms_lower import door_wing
 
 W, H = 640, 740
 LINTEL = 150        # the corridor's wall over the cell front, where the pipe runs
@@ -16,13 +15,9 @@ FENCE_FOOT = 596    # the foot of the bars on the corridor floor
 PIPE_Y = 104
 
 
-def _view(assets, number):
-    return f"Bg/Bg{number:02d}"
-
-
 def cell_room(canvas, boxes, wall_box, extra):
     """The cell behind its bars: back wall, floor, a plank bed, her dim shape; the corridor in front."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     x0, x1 = wall_box
     paint.fill_rect(ctx, 0, 0, W, H, colour("night"))
     # the cell: back wall, side walls in shallow depth, floor
@@ -49,7 +44,7 @@ def plank_bed(ctx, rng, x, y, w, h):
 
 def corridor_front(canvas, boxes):
     """The corridor side: the wall over the bars with the pipe and its closed spout, the floor in front."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     paint.stone_wall(canvas, (0, 0, W, LINTEL), block=(70, 36))
     paint.vertical_gradient(ctx, 0, LINTEL - 14, W, 14, colour("stone_light"), colour("night"))
     L.pipe(ctx, [(0, PIPE_Y), (W, PIPE_Y)], thickness=18)
@@ -190,7 +185,7 @@ def dawn_beyond(ctx, box):
     ctx.stroke()
 
 
-def cell(number, extra, wall):
+def cell(extra, wall):
     def draw(canvas, boxes):
         cell_room(canvas, boxes, wall, extra)
         L.finish(canvas, (320, 140), 460, 0.22, vignette=0.8, centre=(320, 360))
@@ -377,7 +372,7 @@ def doorway(canvas):
 def wing(canvas):
     w, h = canvas.width, canvas.height
     paint.fill_rect(canvas.ctx, 0, 0, w, h, colour("night"))
-    door_wing(canvas, (2, 0, w - 4, h), canvas.random)
+    L.door_wing(canvas, (2, 0, w - 4, h), canvas.random)
     L.lit_shape(canvas.ctx, (0, 0, w, h), 0.08)
     paint.vertical_gradient(canvas.ctx, 0, 0, w, h, colour("night", 0.35), colour("night", 0.55))
     paint.grain(canvas, 0.04)
@@ -389,9 +384,9 @@ CELLS = {14: (tally_wall, (80, 560)), 15: (map_wall, (80, 560)), 16: (flower_wal
 def pictures(assets):
     listed = []
     for number, (extra, wall) in CELLS.items():
-        view = _view(assets, number)
+        view = f"Bg/Bg{number:02d}"
         _, boxes = paint.view_boxes(assets, view)
-        draw = cell(number, extra, wall)
+        draw = cell(extra, wall)
         listed.append(paint.Picture(view, W, H, lambda canvas, d=draw, b=boxes: d(canvas, b),
                                     inputs=L.own_inputs(assets, view + ".json")))
     _, b14 = paint.view_boxes(assets, "Bg/Bg14")

@@ -21,7 +21,7 @@ def _room(assets, number, draw):
 # --- view 8: the lower hall ------------------------------------------------------
 
 def hall(canvas, boxes):
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     back = L.corridor(canvas, (200, 150, 440, 400), near_spring=120, far_spring=210, depth=4.0, wet=0.1)
     # the far wall of the hall, and the passage on into the ring
     L.receding_blocks(canvas, (back[0], back[3]), (back[2], back[3]), (back[2], back[1] + 60), (back[0], back[1] + 60),
@@ -170,7 +170,7 @@ def cocoons(canvas, box):
 
 def corridor_10(canvas, boxes):
     ctx = canvas.ctx
-    back = L.corridor(canvas, (280, 200, 360, 300), near_spring=70, far_spring=220, depth=10.0)
+    L.corridor(canvas, (280, 200, 360, 300), near_spring=70, far_spring=220, depth=10.0)
     paint.light_pool(ctx, 320, 420, 420, colour("moon"), 0.2)
     oku = boxes["Bg10oku"]
     L.far_darkness(ctx, (140, 60, 360, 420), 1.0)
@@ -189,7 +189,7 @@ def corridor_10(canvas, boxes):
 
 
 def corridor_11(canvas, boxes):
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     # a bend: the back wall close ahead, the passage turning off to the right
     back = L.corridor(canvas, (130, 160, 450, 450), near_spring=90, far_spring=210, depth=3.0)
     L.receding_blocks(canvas, (back[0], back[3]), (back[2], back[3]), (back[2], back[1] + 50),
@@ -275,7 +275,7 @@ def names_stone(canvas, box):
 # --- view 12: the great door ---------------------------------------------------------
 
 def great_door(canvas, boxes):
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     back = L.corridor(canvas, (90, 70, 550, 560), near_spring=60, far_spring=90, depth=1.6, wall_courses=14)
     L.receding_blocks(canvas, (back[0], back[3]), (back[2], back[3]), (back[2], back[1]), (back[0], back[1]),
                       14, depth=1.0, block=0.18, fade=0.35)
@@ -310,25 +310,10 @@ def double_door(canvas, box, frame=True):
         paint.fill_rect(ctx, x - 8, y - 8, w + 16, h + 8, colour("night"))
     for wing in range(2):
         wx = x + wing * w / 2
-        door_wing(canvas, (wx, y, w / 2, h), rng)
+        L.door_wing(canvas, (wx, y, w / 2, h), rng)
     paint.vertical_gradient(ctx, x, y, w, h, colour("night", 0.3), colour("night", 0.5))
     paint.fill_rect(ctx, x + w / 2 - 3, y, 6, h, colour("night", 0.95))
     paint.lit(ctx, box, 0.12)
-
-
-def door_wing(canvas, box, rng):
-    ctx = canvas.ctx
-    x, y, w, h = box
-    planks = 4
-    for i in range(planks):
-        tone = L.shade(colour("wood"), rng.uniform(-0.04, 0.02))
-        paint.vertical_gradient(ctx, x + i * w / planks + 1, y, w / planks - 2, h, tone, L.shade(tone, -0.08))
-    for band in (0.12, 0.42, 0.72, 0.92):
-        by = y + h * band
-        paint.vertical_gradient(ctx, x, by - 9, w, 18, colour("steel"), colour("stone_dark"))
-        for k in range(5):
-            L.rivet(ctx, x + 8 + k * (w - 16) / 4, by, 3.2)
-    paint.grime(canvas, box, stains=10, darkness=0.4)
 
 
 def tank(canvas, box):
@@ -377,7 +362,7 @@ def outlet(canvas, box):
 # --- view 13: the furnace ------------------------------------------------------------
 
 def furnace_room(canvas, boxes):
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     back = L.corridor(canvas, (60, 60, 580, 390), near_spring=40, far_spring=70, depth=1.4)
     L.receding_blocks(canvas, (back[0], back[3]), (back[2], back[3]), (back[2], back[1]), (back[0], back[1]),
                       10, depth=1.0, block=0.2, fade=0.4)
@@ -523,7 +508,7 @@ def cable(canvas, cut):
 
 def spanner_bundle(canvas):
     """The spanner wrapped in an oiled cloth, with something small in the folds."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     w, h = canvas.width, canvas.height
     ctx.move_to(6, h * 0.55)
     ctx.curve_to(w * 0.2, h * 0.2, w * 0.7, h * 0.3, w - 6, h * 0.45)

@@ -47,7 +47,7 @@ def canal(canvas, boxes):
 
 def grating_raised(canvas):
     """The rusted grating hanging half-raised in the arch: bars ending in spikes above the water."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     w, h = canvas.width, canvas.height
     ctx.save()
     L.arch_path(ctx, 0, 0, w, h + 60)
@@ -76,7 +76,7 @@ def grating_raised(canvas):
 
 def landing(canvas):
     """The stone landing in the bottom-left corner: a quay of slabs, its wet edge, steps into the water."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     w, h = canvas.width, canvas.height
     top, edge = 30, h * 0.5
     # the quay's top: slabs seen from above
@@ -216,7 +216,7 @@ def tunnel_opening(canvas):
 
 def tunnel_steps(canvas):
     """Wet steps climbing away from the iron door: wide at the bottom, narrowing up the tunnel."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     w, h = canvas.width, canvas.height
     steps = 9
     for k in range(steps):
@@ -237,7 +237,7 @@ def tunnel_steps(canvas):
 
 def loose_slab(canvas):
     """One slab of the right-hand wall, seen at the wall's slant, standing a finger's width proud."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     w, h = canvas.width, canvas.height
     quad = [(8, 24), (w - 4, 6), (w - 4, h - 6), (8, h - 20)]
     L.polygon(ctx, [(2, 20), (w, 0), (w, h), (2, h - 14)])     # the open joint round it
@@ -273,7 +273,7 @@ def plain_dark(canvas, boxes):
 
 def masters_hall(canvas, boxes):
     """The master's hall upstairs: candles everywhere, a sweeping stair, glass cases along the walls."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     paint.vertical_gradient(ctx, 0, 0, W, H, colour("stone"), colour("stone_dark"))
     # panelled walls with pilasters
     for x in range(0, W, 106):
