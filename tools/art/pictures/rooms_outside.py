@@ -236,29 +236,29 @@ def tunnel_steps(canvas):
 
 
 def loose_slab(canvas):
-    """One slab of the right-hand wall, seen at the wall's slant, standing a finger's width proud."""
+    """One slab of the right-hand wall, seen at the wall's slant, its joints a little more open than the rest."""
     ctx = canvas.ctx
     w, h = canvas.width, canvas.height
-    quad = [(8, 24), (w - 4, 6), (w - 4, h - 6), (8, h - 20)]
-    L.polygon(ctx, [(2, 20), (w, 0), (w, h), (2, h - 14)])     # the open joint round it
-    ctx.set_source_rgba(*colour("night", 0.9))
-    ctx.fill()
+    quad = [(6, 22), (w - 2, 4), (w - 2, h - 4), (6, h - 18)]
     L.polygon(ctx, quad)
     gradient = cairo.LinearGradient(0, 0, w, 0)
-    gradient.add_color_stop_rgba(0, *L.mix(colour("stone"), colour("night"), 0.35))
-    gradient.add_color_stop_rgba(1, *colour("stone"))
+    gradient.add_color_stop_rgba(0, *L.mix(colour("stone"), colour("night"), 0.5))
+    gradient.add_color_stop_rgba(1, *L.mix(colour("stone"), colour("night"), 0.2))
     ctx.set_source(gradient)
     ctx.fill()
     ctx.save()
     L.polygon(ctx, quad)
     ctx.clip()
-    paint.grime(canvas, (8, 6, w - 12, h - 12), stains=6, darkness=0.35)
-    L.wet_streaks(canvas, (10, 10, w - 16, h - 20), 5, 0.16)
+    paint.grime(canvas, (6, 4, w - 8, h - 8), stains=6, darkness=0.35)
+    L.wet_streaks(canvas, (10, 10, w - 16, h - 20), 4, 0.14)
     ctx.restore()
-    L.polygon(ctx, [(8, 24), (14, 22), (14, h - 22), (8, h - 20)])          # its proud far edge, lit
-    ctx.set_source_rgba(*colour("stone_light", 0.9))
+    L.polygon(ctx, quad)
+    ctx.set_source_rgba(*colour("night", 0.85))       # the open joint all round
+    ctx.set_line_width(3)
+    ctx.stroke()
+    L.polygon(ctx, [(6, 22), (10, 21), (10, h - 19), (6, h - 18)])   # its proud edge catches the light
+    ctx.set_source_rgba(*colour("stone_light", 0.6))
     ctx.fill()
-    L.lit_shape(ctx, (0, 0, w, h), 0.08)
     paint.grain(canvas, 0.04)
 
 
