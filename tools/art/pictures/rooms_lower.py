@@ -384,10 +384,28 @@ def furnace_room(canvas, boxes):
         lx, ly, lw, lh = boxes[lid]
         paint.fill_rect(ctx, lx - 8, ly - 8, lw + 16, lh + 16, colour("night", 0.85))
     paint.lit(ctx, (x, y, w, h), 0.12)
+    ash_heap(canvas, (x + w * 0.55, y + h + 30, 150, 40))
     # the groove in the floor, open: a channel with a trickle (its cover is laid over it)
     gx, gy, gw, gh = boxes["mizo"]
     groove(canvas, boxes["mizo"])
     L.finish(canvas, (320, 300), 420, 0.24)
+
+
+def ash_heap(canvas, box):
+    """Grey ash raked out of the furnace, with a scrap of charred cloth in it."""
+    ctx, rng = canvas.ctx, canvas.random
+    x, y, w, h = box
+    L.ellipse(ctx, x + w / 2, y + h * 0.6, w / 2, h * 0.4)
+    ctx.set_source_rgba(*colour("stone", 0.8))
+    ctx.fill()
+    for _ in range(40):
+        L.ellipse(ctx, x + rng.uniform(w * 0.1, w * 0.9), y + rng.uniform(h * 0.3, h * 0.9), rng.uniform(1, 4), 1.5)
+        ctx.set_source_rgba(*colour(rng.choice(("stone_light", "night", "steel")), 0.6))
+        ctx.fill()
+    L.polygon(ctx, [(x + w * 0.3, y + h * 0.5), (x + w * 0.5, y + h * 0.35), (x + w * 0.62, y + h * 0.6),
+                    (x + w * 0.4, y + h * 0.75)])
+    ctx.set_source_rgba(*L.mix(colour("paper"), colour("night"), 0.7))
+    ctx.fill()
 
 
 def groove(canvas, box):
