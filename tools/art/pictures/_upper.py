@@ -7,7 +7,7 @@ import os
 import cairo
 
 import paint
-from paint import colour, fill_rect, rgb, vertical_gradient, wobbly_line
+from paint import colour, fill_rect, vertical_gradient, wobbly_line
 
 
 # --- where the tappable things are --------------------------------------------
@@ -233,7 +233,7 @@ def cell_bars(canvas, box, door_from, door_to, sawn=(), cut_at=(0.18, 0.86)):
 def barred_door(canvas, box, door_left, door_right):
     """The door in the bars: its own frame, the lock plate and the chain wound round twice."""
     ctx = canvas.ctx
-    x, y, w, h = box
+    _, y, _, h = box
     for fx in (door_left, door_right):
         rod(ctx, fx, y + 10, fx, y + h - 12, 16)
     lock_x, lock_y = door_right - 24, y + h * 0.5
@@ -468,7 +468,7 @@ def hanging_chain(ctx, x0, y0, x1, y1, sag, link=7):
 
 def beast(canvas, w, h):
     """The watchdog, crouched and facing her: a black armoured body, two huge serrated pincers."""
-    ctx, rng = canvas.ctx, canvas.random
+    ctx = canvas.ctx
     cx = w / 2
     shadow_ellipse(ctx, cx, h - 30, w * 0.48, 34, 0.85)
     armour = colour("night")

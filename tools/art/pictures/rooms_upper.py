@@ -42,8 +42,10 @@ def draw_bg01(assets):
         # the meal gap at the foot of the bars
         gx, gy = boxes["water"][0] - 4, boxes["gokan"][1] + 14
         gw = boxes["gokan"][0] + boxes["gokan"][2] - gx + 4
-        fill_rect(ctx, gx, gy, gw, by + bh - gy, colour("night"))
-        vertical_gradient(ctx, gx, gy - 6, gw, 6, colour("steel"), colour("stone_dark"))
+        fill_rect(ctx, gx, gy, gw, by + bh - gy, colour("night", 0.65))
+        vertical_gradient(ctx, gx, gy - 5, gw, 5, colour("steel"), colour("stone_dark"))
+        up.fill_polygon(ctx, [(gx + 8, by + bh), (gx + gw - 8, by + bh), (gx + gw - 2, by + bh + 10), (gx + 2, by + bh + 10)],
+                        colour("steel", 0.8))
         up.tally(canvas, bx + 10, by + bh + 14, 4, 20)
         up.tally(canvas, bx + 128, by + bh + 16, 1, 18)
         up.oil_lamp(canvas, bx + bw + 26, by + 130)
@@ -596,7 +598,7 @@ def draw_bg05(assets):
             fill_rect(ctx, hx, hy + 14 + k * 26, 80, 5, colour("night", 0.6))
         up.glow(ctx, hx + 40, hy + 88, 40, 8, colour("moon"), 0.2)
         # pipes and steam along the top
-        px, py, pw, ph = boxes["paipu"]
+        px, py, pw, _ = boxes["paipu"]
         up.pipe_run(canvas, [(px - 60, py + 24), (px + pw / 2, py + 20), (px + pw + 60, py + 26)], 22, "rust")
         up.pipe_run(canvas, [(px - 40, py + 58), (px + pw + 40, py + 58)], 14, "steel")
         for k in range(4):
