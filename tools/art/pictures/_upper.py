@@ -66,13 +66,30 @@ def mix(a, b, t, alpha=1.0):
     return tuple(ca[i] * (1 - t) + cb[i] * t for i in range(3)) + (alpha,)
 
 
+def on_canvas(canvas, box):
+    x, y, w, h = box
+    x0, y0 = max(0, x), max(0, y)
+    x1, y1 = min(canvas.width, x + w), min(canvas.height, y + h)
+    return x0, y0, max(1, x1 - x0), max(1, y1 - y0)
+
+
+def wall(canvas, box, block=(64, 36), tone="stone"):
+    """A stone wall laid in bands of six courses: the same blocks, and its stains cost far less to draw."""
+    x, y, w, h = on_canvas(canvas, box)
+    band = block[1] * 6
+    top = y
+    while top < y + h:
+        paint.stone_wall(canvas, (x, top, w, min(band, y + h - top)), block=block, tone=tone)
+        top += band
+
+
 def stone_in(canvas, points, block=(64, 36), tone="stone", dim=0.0):
     """Stone blocks filling a polygon (a wall seen at an angle keeps square blocks: it is dark enough)."""
     ctx = canvas.ctx
     ctx.save()
     polygon(ctx, points)
     ctx.clip()
-    paint.stone_wall(canvas, bounds(points), block=block, tone=tone)
+    wall(canvas, bounds(points), block=block, tone=tone)
     if dim:
         fill_polygon(ctx, points, colour("night", dim))
     ctx.restore()
@@ -84,7 +101,7 @@ def floor_in(canvas, points, dim=0.0, lift=0.22):
     polygon(ctx, points)
     ctx.clip()
     x, y, w, h = bounds(points)
-    paint.stone_floor(canvas, (x, y, w, h))
+    paint.stone_floor(canvas, on_canvas(canvas, (x, y, w, h)))
     vertical_gradient(ctx, x, y, w, h, colour("stone", lift * 0.4), colour("stone_light", lift))
     if dim:
         fill_polygon(ctx, points, colour("night", dim))
@@ -198,11 +215,21 @@ def finish(canvas, lights, tappable, vignette=0.85, vignette_centre=None, grain=
     """Light, the things to tap a touch brighter, the vignette and the grain, in that order."""
     ctx = canvas.ctx
     for x, y, radius, strength in lights:
-        paint.light_pool(ctx, x, y, radius, colour("moon"), strength)
+        within(ctx, x, y, radius, lambda: paint.light_pool(ctx, x, y, radius, colour("moon"), strength))
     paint.vignette(canvas, vignette, centre=vignette_centre)
     for box in tappable:
-        paint.lit(ctx, box, 0.13)
+        bx, by = centre(box)
+        within(ctx, bx, by, max(box[2], box[3]) * 0.75, lambda: paint.lit(ctx, box, 0.13))
     paint.grain(canvas, grain)
+
+
+def within(ctx, x, y, radius, draw):
+    """Draws a pool of light only over the square it can reach: beyond its radius it adds nothing."""
+    ctx.save()
+    ctx.rectangle(x - radius - 1, y - radius - 1, 2 * radius + 2, 2 * radius + 2)
+    ctx.clip()
+    draw()
+    ctx.restore()
 
 
 # --- the cell -----------------------------------------------------------------
@@ -335,7 +362,7 @@ def plank_bed(canvas, box):
     """A plank bed on iron legs: its top seen from above, its front edge and legs below."""
     ctx, rng = canvas.ctx, canvas.random
     x, y, w, h = box
-    top_back, top_front, front_bottom = y - 70, y + 18, y + 70
+    top_back, top_front, front_bottom = y - 56, y + 22, y + 62
     shadow_ellipse(ctx, x + w / 2, y + h - 8, w * 0.55, 18, 0.7)
     for leg_x in (x + 18, x + w - 26):
         fill_rect(ctx, leg_x, front_bottom - 4, 9, y + h - front_bottom - 2, colour("steel", 0.9))
@@ -348,8 +375,11 @@ def plank_bed(canvas, box):
         tone = rng.uniform(-0.02, 0.03)
         fill_polygon(ctx, [(x + inset0, y0 + 1), (x + w - inset0, y0 + 1), (x + w - inset1, y1 - 1),
                            (x + inset1, y1 - 1)], shade("wood", tone + 0.03))
-    vertical_gradient(ctx, x, top_front, w, front_bottom - top_front, shade("wood", 0.0), shade("wood", -0.12))
+    vertical_gradient(ctx, x, top_front, w, front_bottom - top_front, shade("wood", -0.02), shade("wood", -0.14))
+    fill_rect(ctx, x, top_front, w, 3, shade("wood", 0.08))
     fill_rect(ctx, x, front_bottom - 3, w, 3, colour("night", 0.7))
+    for bolt_x in (x + 22, x + w - 22):
+        screw_head(ctx, bolt_x, (top_front + front_bottom) / 2, 3)
     scratches(canvas, (x, top_back, w, front_bottom - top_back), 25, colour("night", 0.35), (5, 16))
 
 
@@ -476,7 +506,12 @@ def beast(canvas, w, h):
 
     def fill_with_rim(points_fn):
         points_fn()
-        ctx.set_source_rgba(*armour)
+        x0, y0, x1, y1 = ctx.path_extents()
+        sheen = cairo.RadialGradient(x0 + (x1 - x0) * 0.35, y0 + (y1 - y0) * 0.3, 0, x0 + (x1 - x0) * 0.5,
+                                     y0 + (y1 - y0) * 0.5, max(x1 - x0, y1 - y0) * 0.7)
+        sheen.add_color_stop_rgba(0, *colour("stone_dark"))
+        sheen.add_color_stop_rgba(1, *armour)
+        ctx.set_source(sheen)
         ctx.fill_preserve()
         ctx.set_source_rgba(*rim)
         ctx.set_line_width(1.6)
@@ -489,8 +524,8 @@ def beast(canvas, w, h):
             hx = cx + side * 48
             kx, ky = cx + side * knee[0], knee[1]
             fx, fy = cx + side * foot[0], foot[1]
-            rod(ctx, hx, hip_y, kx, ky, 13 - k, "stone_light")
-            rod(ctx, kx, ky, fx, fy, 9 - k, "stone_light")
+            rod(ctx, hx, hip_y, kx, ky, 13 - k, "stone")
+            rod(ctx, kx, ky, fx, fy, 9 - k, "stone")
             ctx.set_source_rgba(*colour("stone_light"))
             ctx.set_line_width(1.3)
             for s in range(4):
@@ -506,10 +541,17 @@ def beast(canvas, w, h):
         ctx.curve_to(cx + 50, 470, cx + 110, 440, cx + 96, 360)
         ctx.close_path()
     fill_with_rim(shell)
-    ctx.set_source_rgba(*colour("stone_dark", 0.9))
-    ctx.set_line_width(2)
+    ctx.set_source_rgba(*colour("night"))
+    ctx.set_line_width(3)
     ctx.move_to(cx, 372)
     ctx.line_to(cx, 466)
+    ctx.stroke()
+    ctx.set_source_rgba(*colour("steel", 0.35))
+    ctx.set_line_width(1.2)
+    for side in (-1, 1):
+        for k in range(3):
+            ctx.move_to(cx + side * (20 + k * 22), 384)
+            ctx.curve_to(cx + side * (24 + k * 24), 420, cx + side * (20 + k * 20), 450, cx + side * (10 + k * 14), 462)
     ctx.stroke()
 
     def shield():

@@ -29,8 +29,9 @@ def draw_bg01(assets):
 
     def draw(canvas):
         ctx = canvas.ctx
+        fill_rect(ctx, 0, 0, W, H, colour("night"))
         floor_line = 440
-        paint.stone_wall(canvas, (0, 0, W, floor_line + 4))
+        up.wall(canvas, (0, 0, W, floor_line + 4))
         up.floor_in(canvas, [(0, floor_line), (W, floor_line), (W, H), (0, H)])
         fill_rect(ctx, 0, floor_line - 2, W, 6, colour("night", 0.6))
         bx, by, bw, bh = boxes["tetugousi"]
@@ -159,7 +160,7 @@ def draw_zm_kagami(assets):
 
     def draw(canvas):
         ctx = canvas.ctx
-        paint.stone_wall(canvas, (0, 0, W, H), block=(110, 60))
+        up.wall(canvas, (0, 0, W, H), block=(110, 60))
         gx, gy, gw, gh = glass
         fill_rect(ctx, gx - 6, gy - 6, gw + 12, gh + 12, colour("night"))
         vertical_gradient(ctx, gx, gy, gw, gh, up.shade("stone", 0.02), colour("shadow"))
@@ -388,15 +389,19 @@ def draw_bg02(assets):
 
     def draw(canvas):
         ctx = canvas.ctx
+        fill_rect(ctx, 0, 0, W, H, colour("night"))
         bars_box = (104, 30, W - 104, 586)
         foot = bars_box[1] + bars_box[3]
         # beyond the bars: the corridor's far wall and floor, running away to the right
-        paint.stone_wall(canvas, (0, 0, W, 470), tone="stone_dark")
-        up.floor_in(canvas, [(0, 470), (W, 430), (W, foot), (0, foot)], dim=0.3)
-        up.fill_polygon(ctx, [(W - 130, 0), (W, 0), (W, 430), (W - 130, 462)], colour("night", 0.55))
+        turn = 470
+        up.stone_in(canvas, [(0, 0), (turn, 0), (turn, 440), (0, 470)], tone="stone_dark", dim=0.2)
+        up.stone_in(canvas, [(turn, 0), (W, 150), (W, 395), (turn, 440)], block=(40, 30))
+        up.fill_polygon(ctx, [(turn, 0), (W, 0), (W, 150)], colour("shadow"))
+        up.floor_in(canvas, [(0, 470), (turn, 440), (W, 395), (W, foot), (0, foot)], dim=0.2)
+        fill_rect(ctx, turn - 2, 0, 4, 440, colour("night", 0.6))
         fill_rect(ctx, 0, foot - 4, W, H - foot + 4, colour("night"))
         up.floor_in(canvas, [(0, foot), (W, foot), (W, H), (0, H)])
-        up.bulb_cage(ctx, W - 70, 120)
+        up.bulb_cage(ctx, W - 50, 200)
         up.cell_bars(canvas, bars_box, None, None)
         # the meal hatch at the foot of the bars
         hx0 = boxes["gokan"][0] - 12
@@ -422,7 +427,7 @@ def draw_bg02(assets):
         up.polygon(ctx, vent)
         ctx.set_line_width(4)
         ctx.stroke()
-        up.finish(canvas, [(W - 70, 140, 240, 0.3), (W - 110, 500, 300, 0.3), (300, 660, 320, 0.12)],
+        up.finish(canvas, [(W - 50, 220, 260, 0.32), (W - 110, 470, 300, 0.3), (300, 660, 320, 0.12)],
                   list(spots.values()), 0.8, vignette_centre=(W * 0.6, H * 0.45))
 
     return Picture("Bg/Bg02", W, H, draw, inputs=["Bg/Bg02.json"])
@@ -437,7 +442,7 @@ def draw_bg03(assets):
 
     def draw(canvas):
         ctx = canvas.ctx
-        paint.stone_wall(canvas, (0, 0, W, H))
+        up.wall(canvas, (0, 0, W, H))
         landing = 640
         up.floor_in(canvas, [(0, landing), (W, landing), (W, H), (0, H)])
         # the doorway behind the door: more steps and a little light from the house above
@@ -518,7 +523,15 @@ def passage(canvas, near, far, dims=(0.2, 0.35, 0.35, 0.0), block=(64, 36)):
     up.stone_in(canvas, left, block=block, dim=dims[1])
     up.stone_in(canvas, right, block=block, dim=dims[2])
     up.floor_in(canvas, floor, dim=dims[3])
-    fill_rect(canvas.ctx, fx0, fy0, fx1 - fx0, fy1 - fy0, colour("night"))
+    ctx = canvas.ctx
+    fill_rect(ctx, fx0, fy0, fx1 - fx0, fy1 - fy0, colour("night"))
+    # the four long edges where the walls meet the ceiling and the floor
+    ctx.set_line_width(3)
+    for (ax, ay), (bx, by) in (((nx0, ny0), (fx0, fy0)), ((nx1, ny0), (fx1, fy0)), ((nx0, ny1), (fx0, fy1)),
+                               ((nx1, ny1), (fx1, fy1))):
+        ctx.set_source_rgba(*colour("night", 0.7))
+        paint.wobbly_line(ctx, [(ax, ay), ((ax + bx) / 2, (ay + by) / 2), (bx, by)], canvas.random, 2)
+        ctx.stroke()
     return {"ceiling": ceiling, "left": left, "right": right, "floor": floor}
 
 
@@ -527,10 +540,10 @@ def draw_bg04(assets):
 
     def draw(canvas):
         ctx = canvas.ctx
+        fill_rect(ctx, 0, 0, W, H, colour("night"))
         far = (236, 236, 404, 344)
         surfaces = passage(canvas, (-300, -40, 940, 800), far)
-        fill_rect(ctx, far[0], far[1], far[2] - far[0], far[3] - far[1], colour("shadow"))
-        up.glow(ctx, 320, 300, 70, 40, colour("moon"), 0.1)
+        up.glow(ctx, 320, far[3] - 20, 60, 24, colour("moon"), 0.08)
         # water on the floor under the drips
         rng = canvas.random
         ctx.save()
@@ -544,8 +557,13 @@ def draw_bg04(assets):
         # the pipes along the ceiling, and one across it
         runs = [[(60, -20), (150, 70), (270, 262)], [(260, -20), (300, 120), (312, 262)],
                 [(600, -20), (480, 100), (372, 262)]]
+        ctx.save()
+        up.polygon(ctx, surfaces["ceiling"])
+        ctx.clip()
         for run in runs:
             up.pipe_run(canvas, run, 22)
+        ctx.restore()
+        for run in runs:
             up.drips(canvas, run, 7, 40)
         up.pipe_run(canvas, [(40, 118), (320, 104), (600, 122)], 16, "steel")
         up.rust_spots(canvas, boxes["Bg04tenjyou"], 40, 0.5)
@@ -562,7 +580,7 @@ def draw_bg04(assets):
         up.cat(canvas, nx + nw / 2 + 6, ledge_y, 1.05)
         kx, ky = up.centre(boxes["kakusiItem"])
         up.crack(canvas, [(kx - 40, ky + 30), (kx - 10, ky + 4), (kx + 12, ky - 6), (kx + 30, ky - 40)], width=4)
-        up.finish(canvas, [(320, 140, 260, 0.25), (320, 480, 380, 0.22), (boxes["toBg02"][0] + 60, 600, 180, 0.12)],
+        up.finish(canvas, [(320, 120, 280, 0.3), (320, 520, 340, 0.16), (boxes["toBg02"][0] + 60, 600, 180, 0.12)],
                   list(spots.values()), 0.7, vignette_centre=(W / 2, H * 0.45))
 
     return Picture("Bg/Bg04", W, H, draw, inputs=["Bg/Bg04.json"])
@@ -575,7 +593,10 @@ def draw_bg05(assets):
 
     def draw(canvas):
         ctx = canvas.ctx
-        paint.stone_wall(canvas, (0, 0, W, H), tone="stone_dark")
+        fill_rect(ctx, 0, 0, W, H, colour("night"))
+        up.stone_in(canvas, [(0, 0), (70, 40), (70, 390), (0, 480)], tone="stone_dark")
+        up.stone_in(canvas, [(W, 0), (570, 40), (570, 390), (W, 480)], tone="stone_dark")
+        up.fill_polygon(ctx, [(0, 0), (W, 0), (570, 40), (70, 40)], colour("shadow"))
         up.stone_in(canvas, [(70, 40), (570, 40), (570, 390), (70, 390)], block=(50, 30))
         up.fill_polygon(ctx, [(0, 0), (70, 40), (70, 390), (0, 480)], colour("night", 0.45))
         up.fill_polygon(ctx, [(W, 0), (570, 40), (570, 390), (W, 480)], colour("night", 0.45))
@@ -654,7 +675,7 @@ def draw_bg06(assets):
     def draw(canvas):
         ctx = canvas.ctx
         floor_y = dy + dh
-        paint.stone_wall(canvas, (0, 0, W, floor_y + 4))
+        up.wall(canvas, (0, 0, W, floor_y + 4))
         up.floor_in(canvas, [(0, floor_y), (W, floor_y), (W, H), (0, H)])
         # the doorway: a dark tunnel when the door stands open
         fill_rect(ctx, dx - 18, dy - 18, dw + 36, dh + 18, colour("steel"))
@@ -668,8 +689,10 @@ def draw_bg06(assets):
         # the lock box on the frame and its cable down into the floor groove
         box = (dx + dw + 22, dy + dh * 0.38, 46, 70)
         groove_x = box[0] + box[2] / 2
-        up.fill_polygon(ctx, [(groove_x - 10, floor_y), (groove_x + 10, floor_y), (groove_x + 40, H), (groove_x - 30, H)],
-                        colour("night"))
+        groove = [(groove_x - 10, floor_y), (groove_x + 10, floor_y), (groove_x + 40, H), (groove_x - 30, H)]
+        up.fill_polygon(ctx, [(px - 4, py) if k in (0, 3) else (px + 4, py) for k, (px, py) in enumerate(groove)],
+                        colour("stone_light", 0.5))
+        up.fill_polygon(ctx, groove, colour("night"))
         up.cable(canvas, [(groove_x, box[1] + box[3]), (groove_x, floor_y - 4), (groove_x + 4, floor_y + 60),
                           (groove_x + 5, H + 10)])
         up.lock_box(canvas, box)
@@ -703,6 +726,7 @@ def draw_bg07(assets):
 
     def draw(canvas):
         ctx = canvas.ctx
+        fill_rect(ctx, 0, 0, W, H, colour("night"))
         sx, sy, sw, sh = boxes["toBg08"]
         far = (sx - 10, sy - 10, sx + sw + 10, sy + sh)
         passage(canvas, (-200, -80, 840, 820), far, dims=(0.3, 0.25, 0.2, 0.0))
