@@ -702,10 +702,16 @@ def cauldron(canvas, box, floor_y):
     x, y, w, h = box
     cx = x + w / 2
     stove = (x + 6, y + h - 36, w - 12, floor_y - (y + h - 36))
-    fill_rect(ctx, *stove, colour("stone_dark"))
-    fill_rect(ctx, stove[0], stove[1], stove[2], 4, colour("stone_light", 0.6))
-    for k in range(1, 4):
-        fill_rect(ctx, stove[0], stove[1] + k * stove[3] / 4, stove[2], 2, colour("night", 0.5))
+    fill_rect(ctx, stove[0] - 3, stove[1] - 3, stove[2] + 6, stove[3] + 3, colour("night"))
+    vertical_gradient(ctx, *stove, colour("stone_light"), colour("stone"))
+    fill_rect(ctx, stove[0], stove[1], stove[2], 5, colour("mist", 0.35))
+    for k in range(1, 5):
+        row_y = stove[1] + k * stove[3] / 5
+        fill_rect(ctx, stove[0], row_y, stove[2], 2, colour("night", 0.7))
+        for j in range(3):
+            joint_x = stove[0] + (j + (0.5 if k % 2 else 0.0) + 0.3) * stove[2] / 3
+            fill_rect(ctx, joint_x, row_y - stove[3] / 5, 2, stove[3] / 5, colour("night", 0.6))
+    fill_rect(ctx, stove[0] + stove[2] - 10, stove[1], 10, stove[3], colour("night", 0.4))
     mouth = (cx - 28, floor_y - 50, 56, 40)
     fill_rect(ctx, *mouth, colour("night"))
     glow(ctx, cx, floor_y - 24, 40, 18, colour("blood"), 0.45)

@@ -5,16 +5,32 @@ what changes during the story (the doors, the blanket, the tray, the beast,
 the key) is a picture of its own laid over it.
 """
 
+import hashlib
 import math
 
 import cairo
 
 import paint
-from paint import Atlas, Picture, colour, fill_rect, vertical_gradient
+from paint import colour, fill_rect, vertical_gradient
 
 from . import _upper as up
 
 W, H = 640, 740
+
+# The render cache knows this module's own file only: the helpers' digest goes
+# into each picture's description, so a change to them redraws the pictures too.
+with open(up.__file__, "rb") as helpers:
+    HELPERS = hashlib.sha256(helpers.read()).hexdigest()[:16]
+
+
+class Picture(paint.Picture):
+    def describe(self):
+        return f"{super().describe()} {HELPERS}"
+
+
+class Atlas(paint.Atlas):
+    def describe(self):
+        return f"{super().describe()} {HELPERS}"
 
 
 def view(template, assets):
@@ -629,7 +645,7 @@ def draw_bg05(assets):
         # chains hanging from the walls
         ctx.set_line_width(2)
         up.hanging_chain(ctx, 90, 250, 200, 300, 60)
-        up.hanging_chain(ctx, 420, 260, 560, 250, 70)
+        up.hanging_chain(ctx, 372, 250, 436, 244, 46)
         up.hanging_chain(ctx, 40, 300, 60, 560, 10)
         # wet straw, bones
         up.straw(canvas, (0, 380, W, H - 380), 900, 0.65)
