@@ -1,5 +1,8 @@
+#include <SDL_image.h>
+
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "engine/backend/sdl/OffscreenCanvas.h"
 #include "engine/backend/sdl/SceneRenderer.h"
@@ -21,6 +24,19 @@ Rgb rgbOf(std::uint32_t pixel) {
 Rgb rgbOf(engine::Color color) {
     const auto byte = [](float c) { return static_cast<int>(std::lround(c * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b)};
+}
+
+// A pixel of a PNG counted from its top left; black when it cannot be read.
+Rgb pngPixel(const std::string& file, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) return {0, 0, 0};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) return {0, 0, 0};
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    SDL_FreeSurface(rgba);
+    return rgbOf(pixel);
 }
 
 ::testing::AssertionResult near(Rgb seen, Rgb expected) {
@@ -83,7 +99,10 @@ TEST_F(ScreenshotTest, ViewOneShowsTheRoomTheFooterTwoItemsAndTheGauge) {
     EXPECT_GT(std::filesystem::file_size(file), 0u);
 
     canvas_.draw(engine());
-    EXPECT_TRUE(near(at(-280, -300), placeholder("Bg/Bg01"))) << "the room";
+    // The view sits 40 above the canvas centre; its 640 x 740 picture is drawn at its own size.
+    const Rgb room = pngPixel(std::string(NIGHTCELL_DRAWN_ASSETS) + "/Bg/Bg01.png", 40, 370 - (-300 - 40));
+    EXPECT_TRUE(near(at(-280, -300), room)) << "the room";
+    EXPECT_FALSE(near(room, placeholder("Bg/Bg01"))) << "the room's own picture";
     EXPECT_TRUE(dark(at(-170, -340))) << "the footer bar";
     EXPECT_FALSE(near(at(-250, -390), placeholder("UI/Common#footer_prev")))
         << "its previous button is drawn";
