@@ -23,6 +23,8 @@ void expectLines(const testing_support::ProgramRun& run, std::initializer_list<c
 TEST(AssetCheck, TheGamesAssetsAreClean) {
     const testing_support::ProgramRun run = runAssetCheck(NIGHTCELL_SOURCE_ASSETS);
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Every picture the game names is drawn by the build: none is left a labelled box.
+    EXPECT_EQ(run.output.find("drawn as placeholders"), std::string::npos) << run.output;
 }
 
 TEST(AssetCheck, ReportsWhatScenesTemplatesAndTalkTablesGetWrong) {
