@@ -1,3 +1,30 @@
+def grime(canvas, box=None, stains=30, darkness=0.25):
+    """Damp stains and dirt: soft dark blotches, denser towards the bottom.
+
+    Each stain fills only its own ellipse, so a whole screen of them stays quick."""
+    ctx, rng = canvas.ctx, canvas.random
+    x, y, w, h = box if box else (0, 0, canvas.width, canvas.height)
+    night = colour("night")
+    ctx.save()
+    ctx.rectangle(x, y, w, h)
+    ctx.clip()
+    for _ in range(stains):
+        sx = x + rng.uniform(0, w)
+        sy = y + h * (1 - rng.random() ** 1.6)
+        radius = rng.uniform(0.02, 0.12) * max(w, h)
+        ctx.save()
+        ctx.translate(sx, sy)
+        ctx.scale(1.0, rng.uniform(0.4, 1.2))
+        gradient = cairo.RadialGradient(0, 0, 0, 0, 0, radius)
+        gradient.add_color_stop_rgba(0, night[0], night[1], night[2], darkness * rng.uniform(0.3, 1.0))
+        gradient.add_color_stop_rgba(1, night[0], night[1], night[2], 0)
+        ctx.set_source(gradient)
+        ctx.arc(0, 0, radius, 0, 2 * math.pi)
+        ctx.fill()
+        ctx.restore()
+    ctx.restore()
+
+
 """The house style in code: palette, light, grain and the shapes every picture shares.
 
 docs/art.md says what the style is; this module is how it is drawn. A picture

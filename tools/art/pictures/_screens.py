@@ -349,75 +349,6 @@ def dark_edges(ctx, w, h, strength=0.85, reach=0.6):
 
 # --- walls ----------------------------------------------------------------------
 
-def stains(canvas, box, count, darkness):
-    """Damp blotches, denser low down; each fills only its own ellipse, so a whole screen stays quick."""
-    ctx, rng = canvas.ctx, canvas.random
-    x, y, w, h = box
-    night = paint.colour("night")
-    ctx.save()
-    ctx.rectangle(x, y, w, h)
-    ctx.clip()
-    for _ in range(count):
-        sx = x + rng.uniform(0, w)
-        sy = y + h * (1 - rng.random() ** 1.6)
-        radius = rng.uniform(0.02, 0.12) * max(w, h)
-        ctx.save()
-        ctx.translate(sx, sy)
-        ctx.scale(1.0, rng.uniform(0.4, 1.2))
-        gradient = cairo.RadialGradient(0, 0, 0, 0, 0, radius)
-        gradient.add_color_stop_rgba(0, night[0], night[1], night[2], darkness * rng.uniform(0.3, 1.0))
-        gradient.add_color_stop_rgba(1, night[0], night[1], night[2], 0)
-        ctx.set_source(gradient)
-        ctx.arc(0, 0, radius, 0, 2 * math.pi)
-        ctx.fill()
-        ctx.restore()
-    ctx.restore()
-
-
-def wall(canvas, box, block=(64, 36), tone="stone"):
-    """Stone blocks in staggered courses with dark mortar, as the rooms have, stained the quick way."""
-    ctx, rng = canvas.ctx, canvas.random
-    x, y, w, h = box
-    paint.fill_rect(ctx, x, y, w, h, paint.colour("stone_dark"))
-    base = paint.colour(tone)
-    bw, bh = block
-    row, top = 0, y
-    while top < y + h:
-        left = x - (bw / 2 if row % 2 else 0) - rng.uniform(0, bw / 4)
-        while left < x + w:
-            width = bw * rng.uniform(0.75, 1.25)
-            shade = rng.uniform(-0.05, 0.04)
-            ctx.set_source_rgba(base[0] + shade, base[1] + shade, base[2] + shade * 1.1, 1)
-            paint.rounded_rect(ctx, left + 2, top + 2, width - 4, bh - 4, 4)
-            ctx.fill()
-            left += width
-        top += bh
-        row += 1
-    stains(canvas, box, int(w * h / 6000) + 4, 0.35)
-
-
-def floor(canvas, box, tone="stone_dark"):
-    """Flagstones seen from standing height, the slabs shrinking towards the back."""
-    ctx, rng = canvas.ctx, canvas.random
-    x, y, w, h = box
-    paint.vertical_gradient(ctx, x, y, w, h, paint.colour("shadow"), paint.colour(tone))
-    ctx.set_source_rgba(*paint.colour("night", 0.55))
-    ctx.set_line_width(2)
-    depth, step = y, 14.0
-    while depth < y + h:
-        ctx.move_to(x, depth)
-        ctx.line_to(x + w, depth + rng.uniform(-2, 2))
-        depth += step
-        step *= 1.35
-    for i in range(-6, 7):
-        ctx.move_to(x + w / 2 + i * w / 14, y)
-        ctx.line_to(x + w / 2 + i * w / 5, y + h)
-    ctx.stroke()
-    stains(canvas, box, int(w * h / 8000) + 3, 0.3)
-
-
-# --- the cell at night --------------------------------------------------------
-
 def cell_wall(canvas, dawn=False):
     """The back wall of a cell: stone, a barred window high up, its light falling to the floor.
 
@@ -427,9 +358,9 @@ def cell_wall(canvas, dawn=False):
     ctx, rng = canvas.ctx, canvas.random
     w, h = canvas.width, canvas.height
     floor_top = h * 0.80
-    wall(canvas, (0, 0, w, floor_top), block=(78, 44), tone="stone")
+    paint.stone_wall(canvas, (0, 0, w, floor_top), block=(78, 44), tone="stone")
     paint.fill_rect(ctx, 0, 0, w, floor_top, paint.colour("night", 0.45))
-    floor(canvas, (0, floor_top, w, h - floor_top))
+    paint.stone_floor(canvas, (0, floor_top, w, h - floor_top))
     window = (w * 0.40, h * 0.07, w * 0.20, h * 0.12)
     _window(canvas, window, dawn)
     _shaft(ctx, rng, window, (w * 0.18, floor_top + (h - floor_top) * 0.55), dawn)

@@ -188,7 +188,7 @@ def _result_bg(canvas):
     """Another night survived: the wall where the days are scratched, in the window's light."""
     ctx, rng = canvas.ctx, canvas.random
     w, h = canvas.width, canvas.height
-    kit.wall(canvas, (0, 0, w, h), block=(70, 40), tone="stone")
+    paint.stone_wall(canvas, (0, 0, w, h), block=(70, 40), tone="stone")
     paint.fill_rect(ctx, 0, 0, w, h, paint.colour("night", 0.5))
     for row in range(4):
         kit.tally(ctx, rng, 60 + row * 18, 560 + row * 72, 3)
@@ -214,7 +214,7 @@ def _gameover_bg(canvas):
     """The cell floor after it is over: bars' shadows and the blood spreading under them."""
     ctx, rng = canvas.ctx, canvas.random
     w, h = canvas.width, canvas.height
-    kit.floor(canvas, (0, 0, w, h), tone="stone")
+    paint.stone_floor(canvas, (0, 0, w, h), tone="stone")
     paint.fill_rect(ctx, 0, 0, w, h, paint.colour("night", 0.45))
     _blood_pool(ctx, rng, w * 0.56, h * 0.56, 260)
     for _ in range(26):
@@ -309,7 +309,7 @@ def _comp_bg(canvas):
     paint.fill_rect(ctx, 0, 0, w, h, paint.colour("night", 0.35))
     # the top stays dark under the counters
     paint.vertical_gradient(ctx, 0, 0, w, h * 0.25, paint.colour("night", 0.7), paint.colour("night", 0.0))
-    kit.stains(canvas, (0, 0, w, h), 30, 0.35)
+    paint.grime(canvas, (0, 0, w, h), stains=30, darkness=0.35)
     paint.light_pool(ctx, w * 0.5, h * 0.55, w * 0.9, paint.colour("moon"), 0.12)
     paint.vignette(canvas, strength=0.9, centre=(w / 2, h * 0.55), reach=0.8)
     paint.grain(canvas, 0.045)
@@ -320,7 +320,7 @@ def _gallery_bg(canvas):
     """A dark vault with an arch on either side, lit from above the pages."""
     ctx = canvas.ctx
     w, h = canvas.width, canvas.height
-    kit.wall(canvas, (0, 0, w, h), block=(90, 48), tone="stone_dark")
+    paint.stone_wall(canvas, (0, 0, w, h), block=(90, 48), tone="stone_dark")
     paint.fill_rect(ctx, 0, 0, w, h, paint.colour("night", 0.55))
     for x in (-40, w - 60):
         paint.fill_rect(ctx, x, h * 0.15, 100, h * 0.75, paint.colour("night", 0.8))
@@ -391,7 +391,7 @@ def _ticket_half(canvas, number, side):
     paper = paint.colour("paper")
     paint.vertical_gradient(ctx, 0, 0, w, h, paper, (paper[0] * 0.82, paper[1] * 0.8, paper[2] * 0.74, 1))
     _paper_marks(ctx, canvas.random, w, h, kind)
-    kit.stains(canvas, (0, 0, w, h), 10, 0.18)
+    paint.grime(canvas, (0, 0, w, h), stains=10, darkness=0.18)
     ink = paint.colour("stone_dark")
     kit.require_contrast(ink, (paper[0] * 0.82, paper[1] * 0.8, paper[2] * 0.74, 1), "ticket writing")
     margin = 22
@@ -528,7 +528,7 @@ def _gallery_part(canvas, name, w, h):
     paint.rounded_rect(ctx, 0, 0, w, h, 12)
     ctx.fill()
     if name == "gallery_page_rock":
-        kit.wall(canvas, (0, 0, w, h), block=(80, 44), tone="stone_dark")
+        paint.stone_wall(canvas, (0, 0, w, h), block=(80, 44), tone="stone_dark")
         paint.fill_rect(ctx, 0, 0, w, h, paint.colour("night", 0.7))
         kit.chain(ctx, 20, 40, w - 20, h * 0.55, 26)
         kit.chain(ctx, w - 20, 40, 20, h * 0.55, 26)
