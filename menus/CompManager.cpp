@@ -13,7 +13,7 @@
 
 namespace {
 
-engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
+engine::Prefs& compPrefs() { return engine::Engine::current().prefs(); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void CompManager::onStart() {
 
 // A stored string shorter than expected counts its missing pieces as not found.
 void CompManager::setAnotherTic() {
-    const std::string pieces = FlagString::read(prefs(), SaveKeys::ArchiveItem, FlagString::archiveCount);
+    const std::string pieces = FlagString::read(compPrefs(), SaveKeys::ArchiveItem, FlagString::archiveCount);
     setLabel(goArchivePercent, calcPercent(pieces));
     setAnotherTicImage(pieces);
 }
@@ -65,7 +65,7 @@ void CompManager::setAnotherTicImageDetail(int index) {
 }
 
 void CompManager::setEdNum() {
-    const std::string endings = FlagString::read(prefs(), SaveKeys::ClearEndingNum, FlagString::endingCount);
+    const std::string endings = FlagString::read(compPrefs(), SaveKeys::ClearEndingNum, FlagString::endingCount);
     setLabel(goEndingPercent, calcPercent(endings));
 }
 
