@@ -14,7 +14,7 @@
 
 namespace {
 
-engine::Ref<AdsManager> sharedInstance;
+engine::Ref<AdsManager> sharedAdsManager;
 
 constexpr std::string_view cloneSuffix = "(Clone)";
 
@@ -36,7 +36,7 @@ NC_METHODS(AdsManager, engine::method("NendAdNative_Reflesh", &AdsManager::NendA
 NC_REGISTER_COMPONENT(AdsManager)
 
 AdsManager* AdsManager::instance() {
-    return sharedInstance.get();
+    return sharedAdsManager.get();
 }
 
 void AdsManager::readFields(engine::Fields& fields) {
@@ -63,7 +63,7 @@ void AdsManager::readFields(engine::Fields& fields) {
 
 // The desktop keeps its portrait window rather than switching to full screen.
 void AdsManager::onCreate() {
-    if (!claimSharedInstance(*this, sharedInstance)) return;
+    if (!claimSharedInstance(*this, sharedAdsManager)) return;
     iBannerNum = bannerSlotCount();
     pendingBanners_ = AdsBannerRequests(iBannerNum);
     if (!goExtraTemplate.empty()) engine::Engine::current().instantiate(goExtraTemplate);

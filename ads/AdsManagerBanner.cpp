@@ -12,7 +12,7 @@ NC_REGISTER_COMPONENT(AdsManagerBanner)
 
 namespace {
 
-using Data = AdsDataClass::AdsDataBanner;
+using BannerData = AdsDataClass::AdsDataBanner;
 using BannerType = AdsDataClass::enumBannerType;
 
 constexpr float canvasWidth = 640;
@@ -60,7 +60,7 @@ void AdsManagerBanner::onCreate() {
     engine::Engine::current().keepAcrossLoads(gameObject());
 }
 
-AdsManagerBanner::Margins AdsManagerBanner::scaledMargins(const Data& data, float scale) {
+AdsManagerBanner::Margins AdsManagerBanner::scaledMargins(const BannerData& data, float scale) {
     float bottom = static_cast<float>(data.iMarginBottom);
     float top = static_cast<float>(data.iMarginTop);
     if (scale != 1.0f) {
@@ -78,7 +78,7 @@ void AdsManagerBanner::AwakeBanner(const AdsDataClass::AdsDeviceInfo& device) {
     if (awake_) return;
     awake_ = true;
     device_ = device;
-    Data& d = C_DataBanner;
+    BannerData& d = C_DataBanner;
     d.NendApiKey = d.NendApiKey_Android;
     d.NendSpotId = d.NendSpotId_Android;
     d.ZucksMediaID = d.ZucksMediaID_Android;
@@ -102,7 +102,7 @@ void AdsManagerBanner::AwakeBanner(const AdsDataClass::AdsDeviceInfo& device) {
 }
 
 BannerAdSetup AdsManagerBanner::baseSetup(std::string network, SizeDp size, bool withMargins) const {
-    const Data& d = C_DataBanner;
+    const BannerData& d = C_DataBanner;
     BannerAdSetup setup;
     setup.network = std::move(network);
     setup.widthDp = size.width;
@@ -132,7 +132,7 @@ BannerAd* AdsManagerBanner::createBanner(const std::string& templatePath) const 
 }
 
 void AdsManagerBanner::NendPrepara() {
-    Data& d = C_DataBanner;
+    BannerData& d = C_DataBanner;
     BannerAd* banner = createBanner(d.goNend);
     if (banner == nullptr) {
         leaveOut(d.bPreparaNend, d.iRateNend, d.bUseNend);
@@ -151,7 +151,7 @@ void AdsManagerBanner::NendPrepara() {
 }
 
 void AdsManagerBanner::ZucksPrepara() {
-    Data& d = C_DataBanner;
+    BannerData& d = C_DataBanner;
     BannerAd* banner = createBanner(d.goZucks);
     if (banner == nullptr) {
         leaveOut(d.bPreparaZucks, d.iRateZucks, d.bUseZucks);
@@ -167,7 +167,7 @@ void AdsManagerBanner::ZucksPrepara() {
 }
 
 void AdsManagerBanner::AdfuriPrepara() {
-    Data& d = C_DataBanner;
+    BannerData& d = C_DataBanner;
     BannerAd* banner = d.goAdfuri ? d.goAdfuri->getComponent<BannerAd>() : nullptr;
     if (banner == nullptr) {
         leaveOut(d.bPreparaAdfuri, d.iRateAdfuri, d.bUseAdfuri);
@@ -189,7 +189,7 @@ void AdsManagerBanner::pick(const char* network, int& count) {
 }
 
 void AdsManagerBanner::pickFirstInUse() {
-    Data& d = C_DataBanner;
+    BannerData& d = C_DataBanner;
     if (d.bUseNend) {
         d.strNowAdn = "Nend";
     } else if (d.bUseAdfuri) {
@@ -202,7 +202,7 @@ void AdsManagerBanner::pickFirstInUse() {
 
 void AdsManagerBanner::setDispersion() {
     cancelInvoke("setDispersion");
-    Data& d = C_DataBanner;
+    BannerData& d = C_DataBanner;
     const int nend = d.iRateNend, zucks = d.iRateZucks, adfuri = d.iRateAdfuri;
     int rem = (nend + zucks + adfuri) - (d.iDispNumNend + d.iDispNumZucks + d.iDispNumAdfuri);
     if (rem < 1) {
@@ -233,7 +233,7 @@ void AdsManagerBanner::setDispersion() {
 }
 
 void AdsManagerBanner::setShowExec() {
-    const Data& d = C_DataBanner;
+    const BannerData& d = C_DataBanner;
     if (d.strNowAdn == d.strPrevAdn) return;
     if (!d.strPrevAdn.empty()) {
         if (d.bUseNend) setShow("Nend", false);
@@ -244,7 +244,7 @@ void AdsManagerBanner::setShowExec() {
 }
 
 void AdsManagerBanner::setShow(std::string_view network, bool show) {
-    const Data& d = C_DataBanner;
+    const BannerData& d = C_DataBanner;
     if (network == "Nend") {
         if (d.bPreparaNend) showOrHide(d.gcNend, show);
     } else if (network == "Zucks") {
@@ -265,7 +265,7 @@ void AdsManagerBanner::setShow(std::string_view network, bool show) {
 }
 
 void AdsManagerBanner::showFirstPrepared() {
-    const Data& d = C_DataBanner;
+    const BannerData& d = C_DataBanner;
     if (d.bPreparaNend) {
         showOrHide(d.gcNend, true);
     } else if (d.bPreparaZucks) {
@@ -277,7 +277,7 @@ void AdsManagerBanner::showFirstPrepared() {
 
 void AdsManagerBanner::setHide() {
     cancelInvoke("setDispersion");
-    Data& d = C_DataBanner;
+    BannerData& d = C_DataBanner;
     if (d.bPreparaNend) showOrHide(d.gcNend, false);
     if (d.bPreparaZucks) showOrHide(d.gcZucks, false);
     if (d.bPreparaAdfuri) showOrHide(d.auAdfuri, false);
@@ -286,7 +286,7 @@ void AdsManagerBanner::setHide() {
 }
 
 bool AdsManagerBanner::isShowing() const {
-    const Data& d = C_DataBanner;
+    const BannerData& d = C_DataBanner;
     for (const engine::Ref<BannerAd>* banner : {&d.gcNend, &d.gcZucks, &d.auAdfuri}) {
         if (*banner && (*banner)->isShowing()) return true;
     }

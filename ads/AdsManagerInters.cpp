@@ -16,7 +16,7 @@ NC_REGISTER_COMPONENT(AdsManagerInters)
 
 namespace {
 
-using Data = AdsDataClass::AdsDataInters;
+using IntersData = AdsDataClass::AdsDataInters;
 
 constexpr float callerDefaultDelay = 9999;
 constexpr const char* blockerParent = "UI Root/Camera";
@@ -43,7 +43,7 @@ void AdsManagerInters::onCreate() { engine::Engine::current().keepAcrossLoads(ga
 void AdsManagerInters::AwakeInters() {
     if (awake_) return;
     awake_ = true;
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     d.NendApiKey = d.NendApiKey_Android;
     d.NendSpotId = d.NendSpotId_Android;
     d.ZucksMediaID = d.ZucksMediaID_Android;
@@ -92,7 +92,7 @@ InterstitialAd* AdsManagerInters::createNetwork(const std::string& templatePath,
 }
 
 void AdsManagerInters::NendPrepara() {
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     InterstitialAdSetup setup{"Nend", "", d.NendApiKey_Android, d.NendApiKey_iOS,
                               d.NendSpotId_Android, d.NendSpotId_iOS, gameObject()};
     d.gcNend = createNetwork(d.goNend, "NendAdInterstitial", setup);
@@ -104,7 +104,7 @@ void AdsManagerInters::NendPrepara() {
 }
 
 void AdsManagerInters::ZucksPrepara() {
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     InterstitialAdSetup setup{"Zucks", "", d.ZucksMediaID, d.ZucksMediaID_iOS, "", "", {}};
     d.gcZucks = createNetwork(d.goZucks, "ZucksAdInters", setup);
     if (!d.gcZucks) {
@@ -115,7 +115,7 @@ void AdsManagerInters::ZucksPrepara() {
 }
 
 void AdsManagerInters::ImPrepara() {
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     InterstitialAdSetup setup{"imobile", d.ImPublisherId, d.ImMediaId, d.ImMediaId_iOS,
                               d.ImSpotId, d.ImSpotId_iOS, {}};
     d.gcIm = d.goIm.empty() ? nullptr : createNetwork(d.goIm, "ImobileAdInters", setup);
@@ -127,7 +127,7 @@ void AdsManagerInters::ImPrepara() {
 }
 
 void AdsManagerInters::AdfuriPrepara() {
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     InterstitialAdSetup setup{"Adfuri", "", d.AdfuriAppID_Android, d.AdfuriAppID_iOS, "", "", {}};
     d.auAdfuri = createNetwork(d.goAdfuri, "AdfurikunUtility", setup);
     if (!d.auAdfuri) {
@@ -138,12 +138,12 @@ void AdsManagerInters::AdfuriPrepara() {
 }
 
 bool AdsManagerInters::anyInUse() const {
-    const Data& d = C_DataInters;
+    const IntersData& d = C_DataInters;
     return d.bUseNend || d.bUseIm || d.bUseZucks || d.bUseAdfuri;
 }
 
 int AdsManagerInters::weightInUse(std::string_view network) const {
-    const Data& d = C_DataInters;
+    const IntersData& d = C_DataInters;
     if (network == "Nend") return d.bUseNend ? d.iRateNend : 0;
     if (network == "imobile") return d.bUseIm ? d.iRateIm : 0;
     if (network == "Adfuri") return d.bUseAdfuri ? d.iRateAdfuri : 0;
@@ -156,7 +156,7 @@ void AdsManagerInters::setDispersion(bool countFrequency, float delay) {
 }
 
 void AdsManagerInters::choose(bool countFrequency, float delay, bool redraw) {
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     if (d.bOnDisp || !anyInUse()) return;
     d.bOnDisp = true;
     if (countFrequency) {
@@ -178,7 +178,7 @@ void AdsManagerInters::choose(bool countFrequency, float delay, bool redraw) {
 
 // Only networks in use take part, so a draw never lands on one that cannot show.
 const char* AdsManagerInters::draw() {
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     const int nend = weightInUse("Nend"), im = weightInUse("imobile");
     const int adfuri = weightInUse("Adfuri"), zucks = weightInUse("Zucks");
     const int total = nend + im + adfuri + zucks;
@@ -220,7 +220,7 @@ engine::Routine AdsManagerInters::scSetShow(std::string network, float delay, bo
 }
 
 bool AdsManagerInters::showOn(std::string_view network) {
-    Data& d = C_DataInters;
+    IntersData& d = C_DataInters;
     if (network == "Nend" && d.bUseNend && d.gcNend) {
         d.gcNend->show(d.NendSpotId, gameObject());
     } else if (network == "imobile" && d.bUseIm && d.gcIm) {

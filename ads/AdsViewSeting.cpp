@@ -17,7 +17,7 @@ NC_REGISTER_COMPONENT(AdsViewSeting)
 
 namespace {
 
-engine::Ref<AdsViewSeting> registered;
+engine::Ref<AdsViewSeting> registeredViewSeting;
 
 constexpr double sceneAdsDelaySeconds = 0.5;
 constexpr const char* missingManager = "ERROR NullReferenceException >> ";
@@ -36,7 +36,7 @@ constexpr std::array<SceneAds, 3> sceneAdsTable{{
 
 }  // namespace
 
-AdsViewSeting* AdsViewSeting::Instance() { return registered.get(); }
+AdsViewSeting* AdsViewSeting::Instance() { return registeredViewSeting.get(); }
 
 bool AdsViewSeting::isTallScreen(int width, int height) {
     if (width <= 0) return false;
@@ -44,8 +44,8 @@ bool AdsViewSeting::isTallScreen(int width, int height) {
 }
 
 void AdsViewSeting::onCreate() {
-    if (registered) return;
-    registered = this;
+    if (registeredViewSeting) return;
+    registeredViewSeting = this;
     const engine::ScreenFacts screen = engine::Device::screen();
     bTallScreen = isTallScreen(screen.width, screen.height);
 }
@@ -54,7 +54,7 @@ void AdsViewSeting::onPause() { onApplicationPause(true); }
 void AdsViewSeting::onResume() { onApplicationPause(false); }
 
 void AdsViewSeting::onApplicationPause(bool paused) {
-    if (registered.get() != this) return;
+    if (registeredViewSeting.get() != this) return;
     if (!bWatchPause) {
         bWatchPause = true;
         return;

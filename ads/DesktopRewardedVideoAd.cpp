@@ -11,13 +11,13 @@ NC_REGISTER_COMPONENT(DesktopRewardedVideoAd)
 
 namespace {
 
-engine::Ref<DesktopRewardedVideoAd> sharedInstance;
+engine::Ref<DesktopRewardedVideoAd> sharedRewardedVideoAd;
 
 constexpr const char* networkKey = "desktop";
 
 }  // namespace
 
-DesktopRewardedVideoAd* DesktopRewardedVideoAd::instance() { return sharedInstance.get(); }
+DesktopRewardedVideoAd* DesktopRewardedVideoAd::instance() { return sharedRewardedVideoAd.get(); }
 
 void DesktopRewardedVideoAd::readFields(engine::Fields& fields) {
     RewardedVideoAd::readFields(fields);
@@ -25,7 +25,7 @@ void DesktopRewardedVideoAd::readFields(engine::Fields& fields) {
     fields.read("videoScreen", videoScreen);
 }
 
-void DesktopRewardedVideoAd::onCreate() { claimSharedInstance(*this, sharedInstance); }
+void DesktopRewardedVideoAd::onCreate() { claimSharedInstance(*this, sharedRewardedVideoAd); }
 
 void DesktopRewardedVideoAd::initialize(const std::string& appId) {
     rememberInitialized(appId);

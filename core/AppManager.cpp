@@ -13,11 +13,11 @@
 
 namespace {
 
-engine::Ref<AppManager> sharedInstance;
+engine::Ref<AppManager> sharedAppManager;
 
 constexpr std::string_view adRectTemplate = "Common/AdRectan";
 constexpr std::string_view adRectParentName = "BottomObj";
-constexpr int bottomBanner = 1;
+constexpr int appBottomBanner = 1;
 constexpr int rectangleBanner = 2;
 
 }  // namespace
@@ -28,9 +28,9 @@ NC_METHODS(AppManager, engine::methodArgs("setMoveScene", &AppManager::setMoveSc
            engine::method("finishedMovieAD", &AppManager::finishedMovieAD))
 NC_REGISTER_COMPONENT(AppManager)
 
-AppManager* AppManager::instance() { return sharedInstance.get(); }
+AppManager* AppManager::instance() { return sharedAppManager.get(); }
 
-void AppManager::onCreate() { claimSharedInstance(*this, sharedInstance); }
+void AppManager::onCreate() { claimSharedInstance(*this, sharedAppManager); }
 
 void AppManager::setMoveScene(std::string_view sceneName) {
     engine::logDebug("setMoveScene => ", sceneName);
@@ -55,7 +55,7 @@ void AppManager::setAdRec() {
     goAdRectParent = engine::Engine::current().find(adRectParentName);
     MyLib::MyMethod::setParrent(popUp, goAdRectParent.get());
     if (AdsManager* ads = AdsManager::instance()) {
-        ads->ctrlShowBanner(bottomBanner, false);
+        ads->ctrlShowBanner(appBottomBanner, false);
         ads->ctrlShowBanner(rectangleBanner, true);
     }
 }
@@ -65,7 +65,7 @@ void AppManager::closeAd() {
     goAdRect.reset();
     if (AdsManager* ads = AdsManager::instance()) {
         ads->ctrlShowBanner(rectangleBanner, false);
-        ads->ctrlShowBanner(bottomBanner, true);
+        ads->ctrlShowBanner(appBottomBanner, true);
     }
 }
 

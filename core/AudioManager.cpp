@@ -10,7 +10,7 @@
 
 namespace {
 
-engine::Ref<AudioManager> sharedInstance;
+engine::Ref<AudioManager> sharedAudioManager;
 
 float frameSeconds() { return engine::Engine::current().clock().deltaSeconds(); }
 
@@ -63,10 +63,10 @@ engine::Routine scFadeIn(engine::Ref<engine::AudioSource> source, float from, fl
 NC_METHODS(AudioManager)
 NC_REGISTER_COMPONENT(AudioManager)
 
-AudioManager* AudioManager::instance() { return sharedInstance.get(); }
+AudioManager* AudioManager::instance() { return sharedAudioManager.get(); }
 
 void AudioManager::onCreate() {
-    if (!claimSharedInstance(*this, sharedInstance)) return;
+    if (!claimSharedInstance(*this, sharedAudioManager)) return;
     soundSlots.assign(slotCount, SoundSlot{});
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-engine::Ref<PPManager> sharedInstance;
+engine::Ref<PPManager> sharedPPManager;
 
 engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
@@ -19,10 +19,10 @@ engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 NC_METHODS(PPManager)
 NC_REGISTER_COMPONENT(PPManager)
 
-PPManager* PPManager::instance() { return sharedInstance.get(); }
+PPManager* PPManager::instance() { return sharedPPManager.get(); }
 
 void PPManager::onCreate() {
-    if (!claimSharedInstance(*this, sharedInstance)) return;
+    if (!claimSharedInstance(*this, sharedPPManager)) return;
     getPP(SaveKeys::ClearFlg);
     getPP(SaveKeys::ClearStgNum);
     getPP(SaveKeys::Review);

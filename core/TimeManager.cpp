@@ -6,7 +6,7 @@
 
 namespace {
 
-engine::Ref<TimeManager> sharedInstance;
+engine::Ref<TimeManager> sharedTimeManager;
 
 constexpr const char* tickMethod = "countTime";
 
@@ -15,9 +15,9 @@ constexpr const char* tickMethod = "countTime";
 NC_METHODS(TimeManager, engine::method(tickMethod, &TimeManager::countTime))
 NC_REGISTER_COMPONENT(TimeManager)
 
-TimeManager* TimeManager::instance() { return sharedInstance.get(); }
+TimeManager* TimeManager::instance() { return sharedTimeManager.get(); }
 
-void TimeManager::onCreate() { claimSharedInstance(*this, sharedInstance); }
+void TimeManager::onCreate() { claimSharedInstance(*this, sharedTimeManager); }
 
 void TimeManager::startAdCount(int seconds) {
     iIdleSec = seconds;

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr MenuScreen::Sound sounds[] = {
+constexpr MenuScreen::Sound compSounds[] = {
     {"bgm_gallery", SoundKind::BGM, 1.0f, true},
     {"button", SoundKind::SE},
     {"cancel", SoundKind::SE},
 };
 
-engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
+engine::Prefs& compPrefs() { return engine::Engine::current().prefs(); }
 
 }  // namespace
 
@@ -38,10 +38,10 @@ void CompManager::readFields(engine::Fields& fields) {
     fields.read("goEndingPercent", goEndingPercent);
 }
 
-std::vector<std::string_view> CompManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+std::vector<std::string_view> CompManager::registeredSounds() const { return MenuScreen::namesOf(compSounds); }
 
 void CompManager::onStart() {
-    MenuScreen::setSounds(sounds);
+    MenuScreen::setSounds(compSounds);
     MenuScreen::play("bgm_gallery");
     setAnotherTic();
     setEdNum();
@@ -49,7 +49,7 @@ void CompManager::onStart() {
 
 // A stored string shorter than expected counts its missing pieces as not found.
 void CompManager::setAnotherTic() {
-    const std::string pieces = FlagString::read(prefs(), SaveKeys::ArchiveItem, FlagString::archiveCount);
+    const std::string pieces = FlagString::read(compPrefs(), SaveKeys::ArchiveItem, FlagString::archiveCount);
     setLabel(goArchivePercent, calcPercent(pieces));
     setAnotherTicImage(pieces);
 }
@@ -69,7 +69,7 @@ void CompManager::setAnotherTicImageDetail(int index) {
 }
 
 void CompManager::setEdNum() {
-    const std::string endings = FlagString::read(prefs(), SaveKeys::ClearEndingNum, FlagString::endingCount);
+    const std::string endings = FlagString::read(compPrefs(), SaveKeys::ClearEndingNum, FlagString::endingCount);
     setLabel(goEndingPercent, calcPercent(endings));
 }
 

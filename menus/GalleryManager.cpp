@@ -31,7 +31,7 @@ constexpr std::string_view firstStatus = "first";
 constexpr std::string_view thirdEndingStatus = "AnotherEndComp";
 constexpr std::string_view secondLockPicture = "gallery_button4_rock2";
 
-engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
+engine::Prefs& galleryPrefs() { return engine::Engine::current().prefs(); }
 
 void goIntoTheGame(AppManager& app) {
     app.sNextScene = "Game";
@@ -89,7 +89,7 @@ void GalleryManager::onStart() {
 
 void GalleryManager::setCharaStatus() {
     // An old or edited store may hold fewer than ten marks; the missing ones are endings not reached.
-    const std::string endings = FlagString::read(prefs(), SaveKeys::ClearEndingNum, FlagString::endingCount);
+    const std::string endings = FlagString::read(galleryPrefs(), SaveKeys::ClearEndingNum, FlagString::endingCount);
     chkFirstKaihou(endings);
     chkAnotherEd(endings);
     chkSecondKaihou();
@@ -107,7 +107,7 @@ void GalleryManager::chkFirstKaihou(const std::string& endings) {
     setPageChild(truePage, "Lock", false);
     setPageChild(truePage, "content", true);
     setPageChild(truePage, "content/btn4/Lock", false);
-    if (prefs().getString(SaveKeys::gojitudan) == "1") setPageChild(truePage, "content/btn3/Lock", false);
+    if (galleryPrefs().getString(SaveKeys::gojitudan) == "1") setPageChild(truePage, "content/btn3/Lock", false);
 }
 
 void GalleryManager::chkAnotherEd(const std::string& endings) {

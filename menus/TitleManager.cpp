@@ -37,14 +37,14 @@ constexpr int epilogueNoticeDue = 1;
 constexpr int epilogueNoticeShown = 2;
 constexpr float titleMusicFadeSeconds = 2.0f;
 constexpr float chapterSelectMusicFadeSeconds = 2.0f;
-constexpr int bottomBanner = 1;
+constexpr int titleBottomBanner = 1;
 constexpr const char* helpTemplate = "Common/Help";
 constexpr const char* privacyTemplate = "Common/PrivacyPolicy";
 // The chapters the select offers; the prologue starts from the start button only.
 constexpr int firstSelectableChapter = 1;
 constexpr int lastClearedChapterShown = 6;
 
-engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
+engine::Prefs& titlePrefs() { return engine::Engine::current().prefs(); }
 
 // A new game goes on after the highest chapter cleared; 0 stands both for
 // nothing cleared and for the prologue alone, so it starts at the prologue.
@@ -106,8 +106,8 @@ void TitleManager::onStart() {
     MenuScreen::play("bgm_title");
     showCompletionLook();
     resetOnFirstLaunch();
-    if (prefs().getInt(SaveKeys::gojitudanPanel) == epilogueNoticeDue) startRoutine(scGojitudanShow());
-    if (AdsManager* ads = AdsManager::instance()) ads->ctrlShowBanner(bottomBanner, true);
+    if (titlePrefs().getInt(SaveKeys::gojitudanPanel) == epilogueNoticeDue) startRoutine(scGojitudanShow());
+    if (AdsManager* ads = AdsManager::instance()) ads->ctrlShowBanner(titleBottomBanner, true);
     startRoutine(scKinaiGard(offlineTickSeconds));
     MenuScreen::setShown(goAllNonActive, true);
     startRoutine(scTitlLogo(introSeconds));
@@ -118,8 +118,8 @@ void TitleManager::setSounds() {
 }
 
 void TitleManager::showCompletionLook() {
-    if (prefs().getString(SaveKeys::ClearEndingNum) != allEndings) return;
-    if (prefs().getString(SaveKeys::ArchiveItem) != allArchivePieces) return;
+    if (titlePrefs().getString(SaveKeys::ClearEndingNum) != allEndings) return;
+    if (titlePrefs().getString(SaveKeys::ArchiveItem) != allArchivePieces) return;
     if (engine::Sprite* background = goBg ? goBg->getComponent<engine::Sprite>() : nullptr) {
         background->setAtlas(atlasComplete);
         background->setSpriteName(std::string(completionSprite));
@@ -132,9 +132,9 @@ void TitleManager::resetOnFirstLaunch() {
     // A key of the wrong type was still written by an earlier launch: wiping
     // the progress for it would lose everything over one damaged value.
     constexpr int notFirst = 1;
-    if (prefs().hasKey(SaveKeys::FirstKidou) && prefs().getInt(SaveKeys::FirstKidou, notFirst) != 0) return;
+    if (titlePrefs().hasKey(SaveKeys::FirstKidou) && titlePrefs().getInt(SaveKeys::FirstKidou, notFirst) != 0) return;
     InitPrefs();
-    prefs().setInt(SaveKeys::FirstKidou, 1);
+    titlePrefs().setInt(SaveKeys::FirstKidou, 1);
     // The cache was filled before the reset; a stale one would start the game
     // after chapters the store no longer holds.
     if (PPManager* saved = PPManager::instance()) {
@@ -145,7 +145,7 @@ void TitleManager::resetOnFirstLaunch() {
 }
 
 void TitleManager::InitPrefs() {
-    engine::Prefs& store = prefs();
+    engine::Prefs& store = titlePrefs();
     store.setString(SaveKeys::ArchiveItem, "000000");
     store.setString(SaveKeys::ClearEndingNum, "0000000000");
     store.deleteKey(SaveKeys::ClearFlg);
@@ -195,7 +195,7 @@ engine::Routine TitleManager::scKinaiGard(float seconds) {
 
 engine::Routine TitleManager::scGojitudanShow() {
     setBottomObj(epilogueNoticeTemplate);
-    prefs().setInt(SaveKeys::gojitudanPanel, epilogueNoticeShown);
+    titlePrefs().setInt(SaveKeys::gojitudanPanel, epilogueNoticeShown);
     co_await engine::waitSeconds(noticeSoundDelaySeconds);
     MenuScreen::play("message");
 }

@@ -32,7 +32,7 @@ NC_REGISTER_COMPONENT(SocialManager)
 
 namespace {
 
-engine::Ref<SocialManager> registered;
+engine::Ref<SocialManager> registeredSocialManager;
 
 constexpr const char* mailSubject = "ヴォリマークついて ";
 constexpr const char* mailBody = "不具合内容をご記入ください";
@@ -59,12 +59,12 @@ std::uintmax_t sizeOf(const fs::path& file) {
 }  // namespace
 
 SocialManager* SocialManager::Instance() {
-    if (!registered) {
+    if (!registeredSocialManager) {
         engine::Engine::current().forEachObject([](engine::GameObject& object) {
-            if (!registered) registered = object.getComponent<SocialManager>();
+            if (!registeredSocialManager) registeredSocialManager = object.getComponent<SocialManager>();
         });
     }
-    return registered.get();
+    return registeredSocialManager.get();
 }
 
 void SocialManager::readFields(engine::Fields& fields) {
@@ -82,7 +82,7 @@ void SocialManager::readFields(engine::Fields& fields) {
     fields.read("strPicFolder", strPicFolder);
 }
 
-void SocialManager::onCreate() { claimSharedInstance(*this, registered); }
+void SocialManager::onCreate() { claimSharedInstance(*this, registeredSocialManager); }
 
 std::string SocialManager::applicationVersion() { return NIGHTCELL_VERSION; }
 

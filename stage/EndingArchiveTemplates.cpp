@@ -19,9 +19,9 @@ constexpr std::string_view galleryPrefix = "Gallery/chara";
 constexpr const char* pieceNumbers[] = {"1", "2", "3", "4", "5", "6"};
 // The pictures the endings show their logo over.
 constexpr const char* endingPictures[] = {"chara1-3", "chara2-3", "chara3-3", "chara4-2"};
-constexpr int targetSceneManager = 1;
+constexpr int archiveTargetSceneManager = 1;
 
-const Json fullScreen = {640, 1136};
+const Json archiveFullScreen = {640, 1136};
 
 template <std::size_t Size>
 bool listed(const char* const (&list)[Size], std::string_view name) {
@@ -34,11 +34,11 @@ Json archiveCloseUp(const std::string& piece) {
             {"components", Json::array({{{"type", "Panel"}, {"depth", 45}},
                                         {{"type", "Sprite"},
                                          {"picture", "Archive/ZmArchiveItem" + piece},
-                                         {"size", fullScreen}},
+                                         {"size", archiveFullScreen}},
                                         {{"type", "BoxCollider"}},
                                         {{"type", "Button"}},
                                         {{"type", "BtnMng"},
-                                         {"target", targetSceneManager},
+                                         {"target", archiveTargetSceneManager},
                                          {"sMethod", "setCloseArchive"},
                                          {"args", {piece}}}})}};
 }
@@ -48,7 +48,7 @@ Json endingPicture(const std::string& picture) {
     return {{"name", picture},
             {"components", Json::array({{{"type", "Sprite"},
                                          {"picture", "Gallery/" + picture},
-                                         {"size", fullScreen},
+                                         {"size", archiveFullScreen},
                                          {"depth", 50}}})}};
 }
 

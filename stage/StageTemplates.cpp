@@ -16,9 +16,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int itemCount = ItemTable::highestItem;
-constexpr int targetSceneManager = 1;
+constexpr int stageTargetSceneManager = 1;
 
-const Json fullScreen = {640, 1136};
+const Json stageFullScreen = {640, 1136};
 // Between the talk's mask (22) and the item icons (25).
 constexpr int closeUpPanelDepth = 24;
 
@@ -43,7 +43,7 @@ Json sprite(const std::string& picture, const Json& size, int depth) {
 
 Json button(const std::string& method, const std::vector<std::string>& args) {
     return {
-        {"type", "BtnMng"}, {"target", targetSceneManager}, {"sMethod", method}, {"args", args}};
+        {"type", "BtnMng"}, {"target", stageTargetSceneManager}, {"sMethod", method}, {"args", args}};
 }
 
 Json collider() {
@@ -58,7 +58,7 @@ std::optional<Json> fade(std::string_view path) {
     const auto seconds = engine::parseFloat(text);
     if (!seconds || !(*seconds > 0) || engine::shortestText(*seconds) != text) return std::nullopt;
     const std::string name = "FadeInOut" + std::string(text);
-    Json black = sprite("UI/white", fullScreen, 100);
+    Json black = sprite("UI/white", stageFullScreen, 100);
     black["color"] = {0, 0, 0, 0};
     return Json{
         {"name", name},

@@ -38,7 +38,7 @@ int pieceNumber(const std::string& piece) {
 
 const ArchivePair& pairOf(int piece) { return archivePairs[(piece - 1) / 2]; }
 
-void showMessage(const ObjRef& popUp, const char* message) {
+void showArchiveMessage(const ObjRef& popUp, const char* message) {
     if (!popUp) return;
     engine::GameObject* moji = popUp->findChild("moji");
     if (auto* sprite = moji != nullptr ? moji->getComponent<engine::Sprite>() : nullptr) sprite->setSpriteName(message);
@@ -75,7 +75,7 @@ void StgBase::setArchiveItem(const std::string& piece) {
     setMiddleObj("Archive/archive", archivePopUp);
     const int number = pieceNumber(piece);
     if (number == 0) return;
-    showMessage(archivePopUp, pairOf(number).pieceMessage);
+    showArchiveMessage(archivePopUp, pairOf(number).pieceMessage);
     upDateStringPrefs(std::string(SaveKeys::ArchiveItem), number - 1, archivePieceCount);
     isGetArchive[static_cast<std::size_t>(number)] = true;
 }
@@ -85,7 +85,7 @@ void StgBase::setArchiveItemSecond(const std::string& piece) {
     setMiddleObj("Archive/archive", archivePopUp);
     const int number = pieceNumber(piece);
     if (number == 0) return;
-    showMessage(archivePopUp, pairOf(number).pairMessage);
+    showArchiveMessage(archivePopUp, pairOf(number).pairMessage);
     engine::Engine::current().prefs().setInt(pairOf(number).pairKey, 1);
 }
 

@@ -94,7 +94,7 @@ bool isEarlyChapter() {
 
 int randomBelow(int bound) { return engine::Engine::current().random().range(0, bound); }
 
-void showMessage(const ObjRef& panel, const char* message) {
+void showGaugeMessage(const ObjRef& panel, const char* message) {
     if (!panel) return;
     engine::GameObject* moji = panel->findChild("moji");
     if (auto* sprite = moji != nullptr ? moji->getComponent<engine::Sprite>() : nullptr) sprite->setSpriteName(message);
@@ -240,7 +240,7 @@ Routine StgBase::scAdViewPanel() {
     setMiddleObj("Common/MessagePanel", messagePanel);
     if (isOdokasi) {
         playSound("jyousyou");
-        showMessage(messagePanel, "message_2");
+        showGaugeMessage(messagePanel, "message_2");
         showGaugeChild(*this, "ExpTika", true);
         setGaugeUnits(*this, gaugeUnits(*this) + scareRise);
         co_await engine::waitSeconds(1);
@@ -316,7 +316,7 @@ Routine StgBase::scShowVideoAfter() {
     playSound("kaifuku");
     if (manager != nullptr) setShown(manager->touchGuard, true);
     setMiddleObj("Common/MessagePanel", messagePanel);
-    showMessage(messagePanel, "message_1");
+    showGaugeMessage(messagePanel, "message_1");
     setGaugeUnits(*this, gaugeUnits(*this) - videoRecovery);
     co_await engine::waitSeconds(2);
     destroyObject(messagePanel);

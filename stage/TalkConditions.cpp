@@ -38,7 +38,7 @@ bool talkIsShown(engine::Driver& driver, std::string_view argument, std::string&
     return stage->talkOnScreen == *talk && (!line || stage->lineOnScreen == *line);
 }
 
-[[maybe_unused]] const bool registered = (engine::PlayScript::addCondition("talk", talkIsShown), true);
+[[maybe_unused]] const bool talkConditionRegistered = (engine::PlayScript::addCondition("talk", talkIsShown), true);
 
 }  // namespace
 

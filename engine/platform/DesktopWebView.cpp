@@ -15,8 +15,8 @@ NC_METHODS(DesktopWebView, method("openPage", &DesktopWebView::openPage))
 
 namespace {
 
-constexpr float canvasWidth = 640;
-constexpr float canvasHeight = 1136;
+constexpr float webCanvasWidth = 640;
+constexpr float webCanvasHeight = 1136;
 
 }  // namespace
 
@@ -66,8 +66,8 @@ void DesktopWebView::setVisibility(bool visible) {
 void DesktopWebView::layOut() {
     const ScreenFacts screen = Device::screen();
     if (screen.width <= 0 || screen.height <= 0) return;
-    const float sx = canvasWidth / static_cast<float>(screen.width);
-    const float sy = canvasHeight / static_cast<float>(screen.height);
+    const float sx = webCanvasWidth / static_cast<float>(screen.width);
+    const float sy = webCanvasHeight / static_cast<float>(screen.height);
     const Margins& m = margins();
     const Vec2 size{(static_cast<float>(screen.width - m.left - m.right)) * sx,
                     (static_cast<float>(screen.height - m.top - m.bottom)) * sy};

@@ -27,10 +27,11 @@ public:
 
 #define NC_CONCAT_INNER(a, b) a##b
 #define NC_CONCAT(a, b) NC_CONCAT_INNER(a, b)
-// Registers a component type under its class name, for scene data.
+// Registers a component type under its class name, for scene data. The flag is
+// named after the type, so files batched into one compile never share a name.
 #define NC_REGISTER_COMPONENT(Type)                                                \
     namespace {                                                                    \
-    [[maybe_unused]] const bool NC_CONCAT(ncRegistered, __LINE__) =                \
+    [[maybe_unused]] const bool NC_CONCAT(ncRegistered, Type) =                    \
         ::engine::ComponentRegistry::add<Type>();                                  \
     }
 

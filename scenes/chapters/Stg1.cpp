@@ -19,7 +19,7 @@ constexpr ChapterSound chapterOneSounds[] = {
     {"tobira", SoundKind::SE, 1.0f},      {"naguru", SoundKind::SE, 1.0f},
 };
 
-constexpr int cellView = 1;
+constexpr int stg1CellView = 1;
 constexpr double guardStaysSeconds = 2.0;
 constexpr double mealSeconds = 1.0;
 constexpr double bloodFirstSeconds = 0.5;
@@ -32,7 +32,7 @@ NC_METHODS(Stg1, engine::routine("scKansyuChange", &Stg1::scKansyuChange),
            engine::routine("scBloodEffect", &Stg1::scBloodEffect))
 NC_REGISTER_COMPONENT(Stg1)
 
-Stg1::Stg1() : ChapterBase(1, chapterOneSounds, cellView) {}
+Stg1::Stg1() : ChapterBase(1, chapterOneSounds, stg1CellView) {}
 
 // The cell's loose items lie where they were until the player takes them.
 void Stg1::setObjOpteBg1() {

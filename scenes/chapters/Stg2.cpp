@@ -30,12 +30,12 @@ constexpr ChapterSound chapterTwoSounds[] = {
     {"pakin", SoundKind::SE, 1.0f},
 };
 
-constexpr int cellView = 1;
+constexpr int stg2CellView = 1;
 constexpr double screwTurnSeconds = 1.0;
 constexpr double barShakeSeconds = 0.9;
 constexpr int archivePieceOfTheCell = 1;
 
-constexpr const char* mirrorZoom = "Zm_kagami";
+constexpr const char* stg2MirrorZoom = "Zm_kagami";
 constexpr const char* barsZoom = "event_tetugoushi_3";
 constexpr const char* screwPicture = "biscol/bis";
 constexpr const char* tinPlate = "buriki";
@@ -48,7 +48,7 @@ NC_METHODS(Stg2, engine::method("setBunki", &Stg2::setBunki),
            engine::routine("scTetugousiTap", &Stg2::scTetugousiTap))
 NC_REGISTER_COMPONENT(Stg2)
 
-Stg2::Stg2() : ChapterBase(2, chapterTwoSounds, cellView) {}
+Stg2::Stg2() : ChapterBase(2, chapterTwoSounds, stg2CellView) {}
 
 void Stg2::prepareStart() {
     itemList.push_back("item8");
@@ -113,7 +113,7 @@ bool Stg2::runTapCase(const std::string& hotspot) {
         {barsZoom, &Stg2::tapBarsZoom},
         {"bed", &Stg2::tapBed},
         {"kagami", &Stg2::tapMirror},
-        {mirrorZoom, &Stg2::tapMirrorZoom},
+        {stg2MirrorZoom, &Stg2::tapMirrorZoom},
         {"mado", &Stg2::tapWindow},
         {"benki", &Stg2::tapToilet},
         {"moufu", &Stg2::tapBlanket},
@@ -176,7 +176,7 @@ void Stg2::tapBarsZoom() {
 // its hole once returned.
 void Stg2::tapMirror() {
     stage::support::playSound("button");
-    setBgZm(mirrorZoom);
+    setBgZm(stg2MirrorZoom);
     if (isGetItem[2]) {
         showZoomChild(tinPlate, false);
         showZoomChild(screwPicture, false);

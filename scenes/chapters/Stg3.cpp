@@ -29,13 +29,13 @@ constexpr ChapterSound chapterThreeSounds[] = {
     {"saku", SoundKind::SE, 1.0f},        {"pakin", SoundKind::SE, 1.0f},
 };
 
-constexpr int cellView = 1;
+constexpr int stg3CellView = 1;
 constexpr int archivePieceOfTheCorridor = 3;
 constexpr double firstHidingSeconds = 4.0;
 constexpr double secondHidingSeconds = 2.0;
 
 constexpr const char* hidingFade = "Common/FadeInOut2";
-constexpr const char* mirrorZoom = "Zm_kagami";
+constexpr const char* stg3MirrorZoom = "Zm_kagami";
 constexpr const char* passageToViewFour = "toBg04";
 constexpr const char* blanket = "moufu";
 constexpr const char* blanketWithTheDummy = "bg01_moufu_2";
@@ -46,7 +46,7 @@ NC_METHODS(Stg3, engine::routine("scYarisugosu1", &Stg3::scYarisugosu1),
            engine::routine("scYarisugosu2", &Stg3::scYarisugosu2))
 NC_REGISTER_COMPONENT(Stg3)
 
-Stg3::Stg3() : ChapterBase(3, chapterThreeSounds, cellView) {}
+Stg3::Stg3() : ChapterBase(3, chapterThreeSounds, stg3CellView) {}
 
 void Stg3::prepareStart() {
     itemList.push_back("item8");
@@ -96,7 +96,7 @@ Routine Stg3::scYarisugosu2() {
     if (stage::GameManager* gm = gameManager.get()) setShown(gm->touchGuard, true);
     setBottomObj(hidingFade);
     co_await engine::waitSeconds(secondHidingSeconds);
-    viewNum = cellView;
+    viewNum = stg3CellView;
     setObjBg();
     co_await engine::waitSeconds(secondHidingSeconds);
     startTalk(16);
@@ -165,7 +165,7 @@ void Stg3::tapBars() {
 
 void Stg3::tapMirror() {
     stage::support::playSound("button");
-    setBgZm(mirrorZoom);
+    setBgZm(stg3MirrorZoom);
     showZoomChild("biscol/bis", true);
     showZoomChild("buriki", false);
 }

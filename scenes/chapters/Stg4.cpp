@@ -22,11 +22,11 @@ constexpr ChapterSound chapterFourSounds[] = {
     {"futa", SoundKind::SE, 1.0f},
 };
 
-constexpr int cellView = 1;
-constexpr int scareOdds = 10;
+constexpr int stg4CellView = 1;
+constexpr int stg4ScareOdds = 10;
 constexpr int archivePieceOfView7 = 5;
 
-constexpr const char* mirrorZoom = "Zm_kagami";
+constexpr const char* stg4MirrorZoom = "Zm_kagami";
 
 void bindMove(const stage::ObjRef& button, const char* view) {
     MyLib::MyMethod::setBm(button.get(), "moveView", MyLib::MyDT::EnumBtnTarget::SceneManager,
@@ -38,10 +38,10 @@ void bindMove(const stage::ObjRef& button, const char* view) {
 NC_METHODS(Stg4)
 NC_REGISTER_COMPONENT(Stg4)
 
-Stg4::Stg4() : ChapterBase(4, chapterFourSounds, cellView) {}
+Stg4::Stg4() : ChapterBase(4, chapterFourSounds, stg4CellView) {}
 
 void Stg4::prepareStart() {
-    odokasiRate = scareOdds;
+    odokasiRate = stg4ScareOdds;
 }
 
 // ---- Views. ----
@@ -165,7 +165,7 @@ bool Stg4::runTapCase(const std::string& hotspot) {
 // The mirror hides nothing tonight: the screw is back and no reflection looks out.
 void Stg4::tapMirror() {
     stage::support::playSound("button");
-    setBgZm(mirrorZoom);
+    setBgZm(stg4MirrorZoom);
     showZoomChild("biscol/bis", true);
     showZoomChild("buriki", false);
     showZoomChild("jibun", false);

@@ -20,11 +20,11 @@ constexpr ChapterSound chapterFiveSounds[] = {
     {"chain2", SoundKind::SE, 1.0f},
 };
 
-constexpr int cellView = 1;
-constexpr int scareOdds = 20;
+constexpr int stg5CellView = 1;
+constexpr int stg5ScareOdds = 20;
 constexpr int archivePieceOfView8 = 2;
 constexpr int closingTalk = 46;
-constexpr const char* mirrorZoom = "Zm_kagami";
+constexpr const char* stg5MirrorZoom = "Zm_kagami";
 
 // One interview per cell: the talk that opens it, the talk of a later visit,
 // its panel and the answer talks of "Ans1" .. "Ans3".
@@ -65,10 +65,10 @@ std::optional<AnswerOf> answerOf(int talk) {
 NC_METHODS(Stg5)
 NC_REGISTER_COMPONENT(Stg5)
 
-Stg5::Stg5() : ChapterBase(5, chapterFiveSounds, cellView) {}
+Stg5::Stg5() : ChapterBase(5, chapterFiveSounds, stg5CellView) {}
 
 void Stg5::prepareStart() {
-    odokasiRate = scareOdds;
+    odokasiRate = stg5ScareOdds;
 }
 
 // ---- Views. ----
@@ -187,7 +187,7 @@ bool Stg5::runTapCase(const std::string& hotspot) {
 // The screw is back and no reflection looks out.
 void Stg5::tapMirror() {
     stage::support::playSound("button");
-    setBgZm(mirrorZoom);
+    setBgZm(stg5MirrorZoom);
     if (!bgZoomObj) return;
     for (const auto& [path, shown] : {std::pair{"biscol/bis", true}, {"buriki", false}, {"jibun", false}}) {
         if (engine::GameObject* child = bgZoomObj->findChild(path)) child->setActive(shown);

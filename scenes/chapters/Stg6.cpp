@@ -30,11 +30,11 @@ constexpr ChapterSound chapterSixSounds[] = {
     {"futa", SoundKind::SE, 1.0f},        {"gasa", SoundKind::SE, 0.5f},
 };
 
-constexpr int cellView = 1;
+constexpr int stg6CellView = 1;
 // The stage never lets the beast strike in this chapter, whatever the odds.
-constexpr int scareOdds = 20;
+constexpr int stg6ScareOdds = 20;
 constexpr int archivePieceOfView5 = 4;
-constexpr const char* mirrorZoom = "Zm_kagami";
+constexpr const char* stg6MirrorZoom = "Zm_kagami";
 constexpr const char* mainTheme = "bgm_main";
 
 // The guard's leaving, step by step.
@@ -55,10 +55,10 @@ NC_METHODS(Stg6, engine::routine("scKansyuOutSide", &Stg6::scKansyuOutSide),
            engine::routine("scCodeSetudan", &Stg6::scCodeSetudan))
 NC_REGISTER_COMPONENT(Stg6)
 
-Stg6::Stg6() : ChapterBase(6, chapterSixSounds, cellView) {}
+Stg6::Stg6() : ChapterBase(6, chapterSixSounds, stg6CellView) {}
 
 void Stg6::prepareStart() {
-    odokasiRate = scareOdds;
+    odokasiRate = stg6ScareOdds;
 }
 
 // Every item of this night is found once: a pickup used up stays gone.
@@ -202,7 +202,7 @@ void Stg6::tapWater() {
 
 void Stg6::tapMirror() {
     stage::support::playSound("button");
-    setBgZm(mirrorZoom);
+    setBgZm(stg6MirrorZoom);
     showZoomChild("biscol/bis", true);
     showZoomChild("buriki", false);
     showZoomChild("jibun", false);

@@ -29,15 +29,15 @@ constexpr ChapterSound chapterSevenSounds[] = {
     {"nankin", SoundKind::SE, 1.0f},
 };
 
-constexpr int cellView = 1;
-constexpr int scareOdds = 20;
+constexpr int stg7CellView = 1;
+constexpr int stg7ScareOdds = 20;
 constexpr int exitView = 18;
 constexpr int ironDoorView = 6;
 constexpr int archivePieceBehindLid1 = 6;
 constexpr int trueEnding = 10;
 constexpr double waterSeconds = 2.0;
 constexpr double boatSeconds = 1.0;
-constexpr const char* mirrorZoom = "Zm_kagami";
+constexpr const char* stg7MirrorZoom = "Zm_kagami";
 constexpr const char* backlitFigure = "Common/gyakkou";
 // Lid 1 lifted: the archive piece lies in front of it; shut: behind it.
 constexpr int pieceInFrontDepth = 3;
@@ -57,10 +57,10 @@ NC_METHODS(Stg7, engine::method("showKatorea", &Stg7::showKatorea),
            engine::routine("scBoatFuwato", &Stg7::scBoatFuwato))
 NC_REGISTER_COMPONENT(Stg7)
 
-Stg7::Stg7() : ChapterBase(7, chapterSevenSounds, cellView) {}
+Stg7::Stg7() : ChapterBase(7, chapterSevenSounds, stg7CellView) {}
 
 void Stg7::prepareStart() {
-    odokasiRate = scareOdds;
+    odokasiRate = stg7ScareOdds;
 }
 
 // Only a player who has seen the second unlock notice starts with the key.
@@ -239,7 +239,7 @@ void Stg7::tapWater() {
 
 void Stg7::tapMirror() {
     stage::support::playSound("button");
-    setBgZm(mirrorZoom);
+    setBgZm(stg7MirrorZoom);
     if (!bgZoomObj) return;
     for (const auto& [path, shown] : {std::pair{"biscol/bis", true}, {"buriki", false}, {"jibun", false}}) {
         if (engine::GameObject* child = bgZoomObj->findChild(path)) child->setActive(shown);

@@ -6,14 +6,14 @@ namespace scenes {
 
 namespace {
 
-constexpr EndingSound sounds[] = {{"bgm_bad", SoundKind::BGM, true}};
-constexpr EndingPlan plan{20, sounds, 1, EndingClose::Blood, "", false, {}};
+constexpr EndingSound ed1Sounds[] = {{"bgm_bad", SoundKind::BGM, true}};
+constexpr EndingPlan ed1Plan{20, ed1Sounds, 1, EndingClose::Blood, "", false, {}};
 
 }  // namespace
 
 NC_METHODS(ED1)
 NC_REGISTER_COMPONENT(ED1)
 
-ED1::ED1() : EndingBase(plan) {}
+ED1::ED1() : EndingBase(ed1Plan) {}
 
 }  // namespace scenes

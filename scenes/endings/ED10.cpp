@@ -16,7 +16,7 @@ using stage::support::setShown;
 
 namespace {
 
-constexpr ChapterSound sounds[] = {
+constexpr ChapterSound ed10Sounds[] = {
     {"bgm_danger", SoundKind::BGM, 1.0f}, {"bgm_main", SoundKind::BGM, 1.0f},
     {"bgm_shikou", SoundKind::BGM, 1.0f}, {"bgm_chara4", SoundKind::BGM, 1.0f},
     {"bgm_kanasii", SoundKind::BGM, 1.0f}, {"bgm_true", SoundKind::BGM, 1.0f},
@@ -43,12 +43,12 @@ NC_METHODS(ED10, engine::routine("scFirstAction", &ED10::scFirstAction),
            engine::routine("scOpenTobira", &ED10::scOpenTobira))
 NC_REGISTER_COMPONENT(ED10)
 
-ED10::ED10() : ChapterBase(FrameRules::ofLaterScript(), sounds, 0) {}
+ED10::ED10() : ChapterBase(FrameRules::ofLaterScript(), ed10Sounds, 0) {}
 
 void ED10::StartStg() {
     if (AudioManager* audio = AudioManager::instance()) {
         audio->_Stop(true);
-        for (const ChapterSound& sound : sounds)
+        for (const ChapterSound& sound : ed10Sounds)
             audio->SetSoundData(sound.name, sound.kind, false, sound.volume, sound.kind == SoundKind::BGM);
     }
     viewNum = routeView;

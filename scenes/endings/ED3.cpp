@@ -6,15 +6,15 @@ namespace scenes {
 
 namespace {
 
-constexpr EndingSound sounds[] = {{"bgm_bad", SoundKind::BGM, true}, {"bgm_another", SoundKind::BGM, true}};
-constexpr EndingFade fades[] = {{2, "bgm_bad", ""}};
-constexpr EndingPlan plan{17, sounds, 2, EndingClose::WhiteLogo, "chara1-3", false, fades};
+constexpr EndingSound ed3Sounds[] = {{"bgm_bad", SoundKind::BGM, true}, {"bgm_another", SoundKind::BGM, true}};
+constexpr EndingFade ed3Fades[] = {{2, "bgm_bad", ""}};
+constexpr EndingPlan ed3Plan{17, ed3Sounds, 2, EndingClose::WhiteLogo, "chara1-3", false, ed3Fades};
 
 }  // namespace
 
 NC_METHODS(ED3)
 NC_REGISTER_COMPONENT(ED3)
 
-ED3::ED3() : EndingBase(plan) {}
+ED3::ED3() : EndingBase(ed3Plan) {}
 
 }  // namespace scenes

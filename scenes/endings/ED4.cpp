@@ -6,18 +6,18 @@ namespace scenes {
 
 namespace {
 
-constexpr EndingSound sounds[] = {
+constexpr EndingSound ed4Sounds[] = {
     {"bgm_bad", SoundKind::BGM, true},
     {"boat", SoundKind::SE, true, true},
     {"machinegun", SoundKind::SE, false},
 };
-constexpr EndingPlan plan{17, sounds, 2, EndingClose::StopBoatThenBlack, "", false, {}};
+constexpr EndingPlan ed4Plan{17, ed4Sounds, 2, EndingClose::StopBoatThenBlack, "", false, {}};
 
 }  // namespace
 
 NC_METHODS(ED4)
 NC_REGISTER_COMPONENT(ED4)
 
-ED4::ED4() : EndingBase(plan) {}
+ED4::ED4() : EndingBase(ed4Plan) {}
 
 }  // namespace scenes

@@ -6,18 +6,18 @@ namespace scenes {
 
 namespace {
 
-constexpr EndingSound sounds[] = {
+constexpr EndingSound ed5Sounds[] = {
     {"bgm_bad", SoundKind::BGM, true},
     {"boat", SoundKind::SE, false},
     {"machinegun", SoundKind::SE, false},
 };
-constexpr EndingPlan plan{17, sounds, 2, EndingClose::BlackLogo, "", false, {}};
+constexpr EndingPlan ed5Plan{17, ed5Sounds, 2, EndingClose::BlackLogo, "", false, {}};
 
 }  // namespace
 
 NC_METHODS(ED5)
 NC_REGISTER_COMPONENT(ED5)
 
-ED5::ED5() : EndingBase(plan) {}
+ED5::ED5() : EndingBase(ed5Plan) {}
 
 }  // namespace scenes

@@ -6,7 +6,7 @@ namespace scenes {
 
 namespace {
 
-constexpr EndingSound sounds[] = {
+constexpr EndingSound ed6Sounds[] = {
     {"bgm_bad", SoundKind::BGM, true},
     {"bgm_another", SoundKind::BGM, true},
     {"boat", SoundKind::SE, true, true},
@@ -14,14 +14,14 @@ constexpr EndingSound sounds[] = {
     {"stone", SoundKind::SE, false},
     {"machinegun", SoundKind::SE, false},
 };
-constexpr EndingFade fades[] = {{3, "boat", "bgm_bad"}};
-constexpr EndingPlan plan{17, sounds, 3, EndingClose::WhiteLogo, "chara2-3", false, fades};
+constexpr EndingFade ed6Fades[] = {{3, "boat", "bgm_bad"}};
+constexpr EndingPlan ed6Plan{17, ed6Sounds, 3, EndingClose::WhiteLogo, "chara2-3", false, ed6Fades};
 
 }  // namespace
 
 NC_METHODS(ED6)
 NC_REGISTER_COMPONENT(ED6)
 
-ED6::ED6() : EndingBase(plan) {}
+ED6::ED6() : EndingBase(ed6Plan) {}
 
 }  // namespace scenes

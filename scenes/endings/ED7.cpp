@@ -6,7 +6,7 @@ namespace scenes {
 
 namespace {
 
-constexpr EndingSound sounds[] = {
+constexpr EndingSound ed7Sounds[] = {
     {"bgm_bad", SoundKind::BGM, true},
     {"bgm_another", SoundKind::BGM, true},
     {"boat", SoundKind::SE, false},
@@ -15,13 +15,13 @@ constexpr EndingSound sounds[] = {
     {"machinegun", SoundKind::SE, false},
     {"rifle", SoundKind::SE, false},
 };
-constexpr EndingPlan plan{17, sounds, 2, EndingClose::RifleThenBlack, "", true, {}};
+constexpr EndingPlan ed7Plan{17, ed7Sounds, 2, EndingClose::RifleThenBlack, "", true, {}};
 
 }  // namespace
 
 NC_METHODS(ED7)
 NC_REGISTER_COMPONENT(ED7)
 
-ED7::ED7() : EndingBase(plan) {}
+ED7::ED7() : EndingBase(ed7Plan) {}
 
 }  // namespace scenes

@@ -9,10 +9,10 @@
 
 namespace {
 
-const std::string logo = "UI Root/Screen/GoGameOverLogo";
-const std::string logoBack = "UI Root/Screen/GoGameOverLogoBack";
-const std::string blocker = "UI Root/GoAllNonActive";
-const std::string fade = "UI Root/GoFadeOut";
+const std::string gameOverLogo = "UI Root/Screen/GoGameOverLogo";
+const std::string gameOverLogoBack = "UI Root/Screen/GoGameOverLogoBack";
+const std::string gameOverBlocker = "UI Root/GoAllNonActive";
+const std::string gameOverFade = "UI Root/GoFadeOut";
 
 class GameOverTest : public MenuSceneTest {
 protected:
@@ -25,8 +25,8 @@ protected:
 TEST_F(GameOverTest, MusicAndLogoAtOnceThenTheShakeWithTheLockAtTwoSeconds) {
     arriveFromChapter("GameOver", 3);
     EXPECT_TRUE(audio().isPlaySound("gameover"));
-    EXPECT_TRUE(shown(logo));
-    EXPECT_TRUE(shown(logoBack));
+    EXPECT_TRUE(shown(gameOverLogo));
+    EXPECT_TRUE(shown(gameOverLogoBack));
     EXPECT_EQ(AdsManager::instance()->intersRequests(), 1);
 
     at(1.9);
@@ -50,14 +50,14 @@ TEST_P(GameOverRetryTest, RetryPlaysTheChapterThatWasLost) {
     // The screen takes no tap until the logo has settled.
     at(1.0);
     ASSERT_EQ(driver().tap("RetryBtn"), "");
-    EXPECT_FALSE(shown(fade));
+    EXPECT_FALSE(shown(gameOverFade));
     closeScreenAds();
     at(2.6);
-    EXPECT_FALSE(shown(blocker));
+    EXPECT_FALSE(shown(gameOverBlocker));
 
     app().iStgNum = 99;  // whatever the stage left there, the button names the lost chapter
     ASSERT_EQ(driver().tap("RetryBtn"), "");
-    EXPECT_TRUE(shown(fade));
+    EXPECT_TRUE(shown(gameOverFade));
     EXPECT_EQ(app().iStgNum, lost);
     driver().advance(1.9);
     EXPECT_EQ(engine().sceneName(), "GameOver");
@@ -72,8 +72,8 @@ TEST_F(GameOverTest, TitleButtonLeavesOnceForTheTitle) {
     at(2.6);
     ASSERT_EQ(driver().tap("TitleBtn"), "");
     EXPECT_TRUE(audio().isPlaySound("button"));
-    EXPECT_TRUE(shown(blocker));
-    EXPECT_TRUE(shown(fade));
+    EXPECT_TRUE(shown(gameOverBlocker));
+    EXPECT_TRUE(shown(gameOverFade));
     engine::send(sceneManager(), "startTitle", engine::Args{"Gallery"});
     EXPECT_TRUE(leftFor("Title", 2.2));
 }
@@ -86,7 +86,7 @@ TEST_F(GameOverTest, ARetryWithoutAChapterThatExistsDoesNothing) {
     }
     driver().advance(2.5);
     EXPECT_EQ(engine().sceneName(), "GameOver");
-    EXPECT_FALSE(shown(fade));
+    EXPECT_FALSE(shown(gameOverFade));
     EXPECT_EQ(app().iStgNum, 2);
 }
 

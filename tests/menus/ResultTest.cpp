@@ -8,10 +8,10 @@
 
 namespace {
 
-const std::string logo = "UI Root/Screen/GoStageClearLogo";
-const std::string buttons = "UI Root/Screen/GoBtn";
-const std::string blocker = "UI Root/GoAllNonActive";
-const std::string fade = "UI Root/GoFadeOut";
+const std::string resultLogo = "UI Root/Screen/GoStageClearLogo";
+const std::string resultButtons = "UI Root/Screen/GoBtn";
+const std::string resultBlocker = "UI Root/GoAllNonActive";
+const std::string resultFade = "UI Root/GoFadeOut";
 
 class ResultTest : public MenuSceneTest {
 protected:
@@ -19,7 +19,7 @@ protected:
         arriveFromChapter("Result", chapter);
         closeScreenAds();
         at(2.1);
-        ASSERT_TRUE(shown(buttons));
+        ASSERT_TRUE(shown(resultButtons));
     }
 };
 
@@ -27,18 +27,18 @@ TEST_F(ResultTest, ClearSoundInterstitialThenTheLogoAndTheButtons) {
     arriveFromChapter("Result", 1);
     EXPECT_TRUE(audio().isPlaySound("clear"));
     EXPECT_EQ(AdsManager::instance()->intersRequests(), 1);
-    EXPECT_TRUE(shown(blocker));
-    EXPECT_FALSE(shown(logo));
+    EXPECT_TRUE(shown(resultBlocker));
+    EXPECT_FALSE(shown(resultLogo));
     at(0.9);
-    EXPECT_FALSE(shown(logo));
+    EXPECT_FALSE(shown(resultLogo));
     at(1.1);
-    EXPECT_TRUE(shown(logo));
-    EXPECT_FALSE(shown(buttons));
+    EXPECT_TRUE(shown(resultLogo));
+    EXPECT_FALSE(shown(resultButtons));
     at(1.9);
-    EXPECT_FALSE(shown(buttons));
+    EXPECT_FALSE(shown(resultButtons));
     at(2.1);
-    EXPECT_TRUE(shown(buttons));
-    EXPECT_FALSE(shown(blocker));
+    EXPECT_TRUE(shown(resultButtons));
+    EXPECT_FALSE(shown(resultBlocker));
 }
 
 struct NextCase {
@@ -53,8 +53,8 @@ TEST_P(ResultNextTest, NextPlaysTheChapterAfterTheOneClearedOnce) {
     ASSERT_EQ(driver().tap("NextBtn"), "");
     EXPECT_EQ(app().iStgNum, GetParam().next);
     EXPECT_TRUE(audio().isPlaySound("start"));
-    EXPECT_TRUE(shown(blocker));
-    EXPECT_TRUE(shown(fade));
+    EXPECT_TRUE(shown(resultBlocker));
+    EXPECT_TRUE(shown(resultFade));
 
     // A second press, by a tap or by name, does not skip a chapter.
     ASSERT_EQ(driver().tap("NextBtn"), "");
@@ -95,7 +95,7 @@ TEST_P(ResultChapterTest, AChapterButtonPlaysOnlyAChapterThatExists) {
     }
     driver().advance(2.5);
     EXPECT_EQ(engine().sceneName(), "Result");
-    EXPECT_FALSE(shown(fade));
+    EXPECT_FALSE(shown(resultFade));
     EXPECT_EQ(app().iStgNum, 4);
 }
 
@@ -113,10 +113,10 @@ namespace {
 TEST_F(ResultTest, TheAnimationsCanEndTheIntroByName) {
     arriveFromChapter("Result", 2);
     engine::send(sceneManager(), "finishAllEffect");
-    EXPECT_TRUE(shown(logo));
-    EXPECT_TRUE(shown(buttons));
+    EXPECT_TRUE(shown(resultLogo));
+    EXPECT_TRUE(shown(resultButtons));
     engine::send(sceneManager(), "touchAvailable");
-    EXPECT_FALSE(shown(blocker));
+    EXPECT_FALSE(shown(resultBlocker));
 }
 
 TEST_F(ResultTest, TemplatesAreMadeUnderTheBottomLayer) {

@@ -16,11 +16,11 @@
 
 namespace {
 
-const std::string logo = "UI Root/GoTitleMenu/GoTitleLogo";
-const std::string buttons = "UI Root/GoTitleMenu/GoBtn";
+const std::string titleLogo = "UI Root/GoTitleMenu/GoTitleLogo";
+const std::string titleButtons = "UI Root/GoTitleMenu/GoBtn";
 const std::string menu = "UI Root/GoTitleMenu";
-const std::string blocker = "UI Root/GoAllNonActive";
-const std::string fade = "UI Root/GoFadeOut";
+const std::string titleBlocker = "UI Root/GoAllNonActive";
+const std::string titleFade = "UI Root/GoFadeOut";
 
 class TitleTest : public MenuSceneTest {
 protected:
@@ -33,7 +33,7 @@ protected:
         at(0.5);
         ASSERT_EQ(driver().tap("GoBg"), "");
         at(1.6);
-        ASSERT_FALSE(shown(blocker));
+        ASSERT_FALSE(shown(titleBlocker));
     }
 };
 
@@ -82,41 +82,41 @@ TEST_F(TitleTest, IntroShowsTheLogoAtFourSecondsAndTheButtonsAtSeven) {
     launch();
     EXPECT_TRUE(audio().isPlaySound("bgm_title"));
     EXPECT_TRUE(AdsManager::instance()->isBannerShown(1));
-    EXPECT_TRUE(shown(blocker));
-    EXPECT_FALSE(shown(logo));
+    EXPECT_TRUE(shown(titleBlocker));
+    EXPECT_FALSE(shown(titleLogo));
     EXPECT_NE(driver().tap("StartBtn"), "") << "the start button is hidden during the intro";
 
     at(3.9);
-    EXPECT_FALSE(shown(logo));
+    EXPECT_FALSE(shown(titleLogo));
     at(4.1);
-    EXPECT_TRUE(shown(logo));
-    EXPECT_FALSE(shown(buttons));
-    EXPECT_TRUE(shown(blocker));
+    EXPECT_TRUE(shown(titleLogo));
+    EXPECT_FALSE(shown(titleButtons));
+    EXPECT_TRUE(shown(titleBlocker));
     at(6.9);
-    EXPECT_FALSE(shown(buttons));
+    EXPECT_FALSE(shown(titleButtons));
     at(7.1);
-    EXPECT_TRUE(shown(buttons));
-    EXPECT_FALSE(shown(blocker));
+    EXPECT_TRUE(shown(titleButtons));
+    EXPECT_FALSE(shown(titleBlocker));
 
     // Once the logo is up, a tap on the background skips nothing.
     ASSERT_EQ(driver().tap("GoBg"), "");
-    EXPECT_FALSE(shown(blocker));
+    EXPECT_FALSE(shown(titleBlocker));
 }
 
 TEST_F(TitleTest, ATapDuringTheIntroShowsTheButtonsAndBlocksTapsForASecond) {
     launch();
     at(1.0);
     ASSERT_EQ(driver().tap("GoBg"), "");
-    EXPECT_TRUE(shown(logo));
-    EXPECT_TRUE(shown(buttons));
-    EXPECT_TRUE(shown(blocker));
+    EXPECT_TRUE(shown(titleLogo));
+    EXPECT_TRUE(shown(titleButtons));
+    EXPECT_TRUE(shown(titleBlocker));
     at(1.9);
-    EXPECT_TRUE(shown(blocker));
+    EXPECT_TRUE(shown(titleBlocker));
     at(2.1);
-    EXPECT_FALSE(shown(blocker));
+    EXPECT_FALSE(shown(titleBlocker));
 
     ASSERT_EQ(driver().tap("StartBtn"), "");
-    EXPECT_TRUE(shown(fade));
+    EXPECT_TRUE(shown(titleFade));
 }
 
 TEST_F(TitleTest, StartLeavesThroughTheFadeAndTheTransitScene) {
@@ -127,9 +127,9 @@ TEST_F(TitleTest, StartLeavesThroughTheFadeAndTheTransitScene) {
     const std::size_t bannersBefore = banners.size();
     ASSERT_EQ(driver().tap("StartBtn"), "");
 
-    EXPECT_TRUE(shown(blocker));
+    EXPECT_TRUE(shown(titleBlocker));
     EXPECT_FALSE(shown(menu));
-    EXPECT_TRUE(shown(fade));
+    EXPECT_TRUE(shown(titleFade));
     EXPECT_TRUE(audio().isPlaySound("start"));
     EXPECT_FALSE(app().bWebViewOpen);
     EXPECT_EQ(app().iStgNum, 0);
@@ -153,13 +153,13 @@ TEST_F(TitleTest, TheScreenStaysBlockedThroughTheLeavingFade) {
     skipIntroAndWaitForButtons();
     at(5.5);
     ASSERT_EQ(driver().tap("StartBtn"), "");
-    ASSERT_TRUE(shown(fade));
+    ASSERT_TRUE(shown(titleFade));
 
     // The intro, still running after the skip, ends during the fade.
     at(7.2);
-    EXPECT_TRUE(shown(blocker));
+    EXPECT_TRUE(shown(titleBlocker));
     ASSERT_EQ(driver().tap("GoBg"), "");
-    EXPECT_TRUE(shown(blocker));
+    EXPECT_TRUE(shown(titleBlocker));
     EXPECT_EQ(engine().sceneName(), "Title");
 }
 
@@ -168,7 +168,7 @@ TEST_F(TitleTest, LeavingWithoutASceneNameDoesNothing) {
     skipIntroAndWaitForButtons();
     engine::send(sceneManager(), "startScene", engine::Args{});
     engine::send(sceneManager(), "startScene", engine::Args{""});
-    EXPECT_FALSE(shown(fade));
+    EXPECT_FALSE(shown(titleFade));
     EXPECT_FALSE(title().bMoveSceneFlg);
     EXPECT_TRUE(shown(menu));
 }
@@ -212,7 +212,7 @@ TEST_P(TitleCompletionTest, CompletionLookNeedsEveryEndingAndEveryArchivePiece) 
     launch();
 
     const auto* background = engine().findIncludingInactive("UI Root/Background/GoBg")->getComponent<engine::Sprite>();
-    const bool extraShown = engine().findIncludingInactive(buttons + "/omake")->activeSelf();
+    const bool extraShown = engine().findIncludingInactive(titleButtons + "/omake")->activeSelf();
     EXPECT_EQ(title().bAllCompFlg, GetParam().complete);
     EXPECT_EQ(extraShown, GetParam().complete);
     EXPECT_EQ(background->spriteName == "zengamen", GetParam().complete);
@@ -243,7 +243,7 @@ TEST_F(TitleTest, EpilogueNoticeShowsOnceAndCanBeClosedDuringTheIntro) {
 
     ASSERT_EQ(driver().tap("GojitudanCloseBtn"), "");
     EXPECT_FALSE(exists("gojitudanKaihou(Clone)"));
-    EXPECT_FALSE(shown(logo)) << "closing the notice is not a skip";
+    EXPECT_FALSE(shown(titleLogo)) << "closing the notice is not a skip";
 
     goTo("Title");
     at(1.5);

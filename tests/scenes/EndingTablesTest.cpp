@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::size_t fadeColumn = 11;
-constexpr std::size_t viewColumn = 13;
+constexpr std::size_t endingFadeColumn = 11;
+constexpr std::size_t endingViewColumn = 13;
 
 MyLib::MyCSV::TalkBlocks talksOf(int ending) {
     bool ok = false;
@@ -26,7 +26,7 @@ MyLib::MyCSV::Grid lastRowsOf(const MyLib::MyCSV::TalkBlocks& talks, int talk) {
 
 std::string lastFade(const MyLib::MyCSV::TalkBlocks& talks, int talk) {
     const MyLib::MyCSV::Grid grid = lastRowsOf(talks, talk);
-    return grid.rows() == 0 ? "(no talk)" : grid.cell(grid.rows() - 1, fadeColumn);
+    return grid.rows() == 0 ? "(no talk)" : grid.cell(grid.rows() - 1, endingFadeColumn);
 }
 
 struct ClosingTalks {
@@ -62,7 +62,7 @@ TEST(TrueEndingTable, HasTalkFiftySevenAndNeverLeavesViewSixteen) {
     for (const auto& [number, block] : talks) {
         const MyLib::MyCSV::Grid grid = MyLib::MyCSV::SplitCsvGrid(block);
         for (std::size_t line = 0; line < grid.rows(); ++line) {
-            const std::string view = grid.cell(line, viewColumn);
+            const std::string view = grid.cell(line, endingViewColumn);
             EXPECT_TRUE(view.empty() || view == "16") << "talk " << number << " line " << line << ": " << view;
         }
     }

@@ -13,10 +13,10 @@ namespace engine {
 
 namespace {
 
-constexpr std::uint64_t keepFrames = 600;
+constexpr std::uint64_t pictureKeepFrames = 600;
 // A scaled copy is as large as it is drawn: let go soon after it is not.
 constexpr std::uint64_t keepScaledFrames = 30;
-constexpr std::uint64_t sweepEvery = 30;
+constexpr std::uint64_t pictureSweepEvery = 30;
 constexpr int largestScaledCopy = 4096;
 
 // Whether every pixel is opaque, and the one colour of them all if they share it.
@@ -148,8 +148,8 @@ void PictureStore::forgetOlderThan(std::uint64_t oldest) {
 
 void PictureStore::endFrame(std::uint64_t frame) {
     frame_ = frame;
-    if (frame % sweepEvery != 0) return;
-    forgetOlderThan(frame > keepFrames ? frame - keepFrames : 0);
+    if (frame % pictureSweepEvery != 0) return;
+    forgetOlderThan(frame > pictureKeepFrames ? frame - pictureKeepFrames : 0);
     forget(scaled_, frame > keepScaledFrames ? frame - keepScaledFrames : 0);
 }
 

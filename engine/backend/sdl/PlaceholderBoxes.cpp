@@ -11,11 +11,11 @@ namespace {
 
 constexpr int placeholderTextSize = 16;
 constexpr float inset = 4;
-constexpr std::uint64_t keepFrames = 30;
-constexpr std::uint64_t sweepEvery = 30;
+constexpr std::uint64_t boxKeepFrames = 30;
+constexpr std::uint64_t boxSweepEvery = 30;
 constexpr int largestKeptBox = 4096;
 
-Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+Uint8 boxByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 Color fromHsv(float hue, float saturation, float value) {
     const float c = value * saturation;
@@ -32,8 +32,8 @@ Color fromHsv(float hue, float saturation, float value) {
 }
 
 std::string keyOf(std::string_view path, int width, int height, Color fill) {
-    std::string key = std::to_string(width) + 'x' + std::to_string(height) + ':' + std::to_string(byte(fill.r)) +
-                      ',' + std::to_string(byte(fill.g)) + ',' + std::to_string(byte(fill.b)) + ':';
+    std::string key = std::to_string(width) + 'x' + std::to_string(height) + ':' + std::to_string(boxByte(fill.r)) +
+                      ',' + std::to_string(boxByte(fill.g)) + ',' + std::to_string(boxByte(fill.b)) + ':';
     key.append(path);
     return key;
 }
@@ -70,7 +70,7 @@ void PlaceholderBoxes::draw(std::string_view path, const SDL_FRect& box, Color t
         paint(path, box, fill, alpha);
         return;
     }
-    const Uint8 opacity = byte(alpha);
+    const Uint8 opacity = boxByte(alpha);
     SDL_SetTextureBlendMode(kept, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(kept, opacity);
     // Whole pixels, at the texture's own size: a plain copy, never a scaled one.
@@ -104,9 +104,9 @@ SDL_Texture* PlaceholderBoxes::texture(std::string_view path, int width, int hei
 }
 
 void PlaceholderBoxes::paint(std::string_view path, const SDL_FRect& box, Color fill, float alpha) {
-    SDL_SetRenderDrawColor(renderer_, byte(fill.r), byte(fill.g), byte(fill.b), byte(alpha));
+    SDL_SetRenderDrawColor(renderer_, boxByte(fill.r), boxByte(fill.g), boxByte(fill.b), boxByte(alpha));
     SDL_RenderFillRectF(renderer_, &box);
-    SDL_SetRenderDrawColor(renderer_, byte(fill.r * 0.5f), byte(fill.g * 0.5f), byte(fill.b * 0.5f), byte(alpha));
+    SDL_SetRenderDrawColor(renderer_, boxByte(fill.r * 0.5f), boxByte(fill.g * 0.5f), boxByte(fill.b * 0.5f), boxByte(alpha));
     SDL_RenderDrawRectF(renderer_, &box);
     if (box.w <= 2 * inset || box.h <= 2 * inset) return;
     const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
@@ -131,9 +131,9 @@ std::size_t PlaceholderBoxes::keptBoxes() const {
 
 void PlaceholderBoxes::endFrame(std::uint64_t frame) {
     frame_ = frame;
-    if (frame % sweepEvery != 0) return;
+    if (frame % boxSweepEvery != 0) return;
     std::erase_if(boxes_, [&](auto& entry) {
-        if (entry.second.lastUsed + keepFrames >= frame) return false;
+        if (entry.second.lastUsed + boxKeepFrames >= frame) return false;
         if (entry.second.texture != nullptr) SDL_DestroyTexture(entry.second.texture);
         return true;
     });

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int largestText = 400;
 
-Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+Uint8 channelByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -234,11 +234,11 @@ void SceneRenderer::drawPicture(const std::string& path, const PictureStore::Pic
     if (picture.plain && upright) {
         // A picture of one colour is a filled rectangle: no texture to stretch.
         const SDL_Color plain = *picture.plain;
-        const Uint8 opacity = byte(item.alpha * static_cast<float>(plain.a) / 255);
+        const Uint8 opacity = channelByte(item.alpha * static_cast<float>(plain.a) / 255);
         SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, byte(static_cast<float>(plain.r) / 255 * item.color.r),
-                               byte(static_cast<float>(plain.g) / 255 * item.color.g),
-                               byte(static_cast<float>(plain.b) / 255 * item.color.b), opacity);
+        SDL_SetRenderDrawColor(renderer_, channelByte(static_cast<float>(plain.r) / 255 * item.color.r),
+                               channelByte(static_cast<float>(plain.g) / 255 * item.color.g),
+                               channelByte(static_cast<float>(plain.b) / 255 * item.color.b), opacity);
         SDL_RenderFillRectF(renderer_, &box);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
@@ -254,9 +254,9 @@ void SceneRenderer::drawPicture(const std::string& path, const PictureStore::Pic
             to = {std::round(box.x), std::round(box.y), static_cast<float>(width), static_cast<float>(height)};
         }
     }
-    const Uint8 opacity = byte(item.alpha);
+    const Uint8 opacity = channelByte(item.alpha);
     SDL_SetTextureBlendMode(texture, picture.opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, byte(item.color.r), byte(item.color.g), byte(item.color.b));
+    SDL_SetTextureColorMod(texture, channelByte(item.color.r), channelByte(item.color.g), channelByte(item.color.b));
     SDL_SetTextureAlphaMod(texture, opacity);
     if (upright) {
         SDL_RenderCopyF(renderer_, texture, from, &to);

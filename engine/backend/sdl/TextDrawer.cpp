@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 // Lines and layouts not drawn for this many frames are let go.
-constexpr std::uint64_t keepFrames = 120;
-constexpr std::uint64_t sweepEvery = 60;
+constexpr std::uint64_t textKeepFrames = 120;
+constexpr std::uint64_t textSweepEvery = 60;
 
 // Bytes of the UTF-8 code point starting at `at`; a broken byte counts alone.
 std::size_t codePointLength(std::string_view s, std::size_t at) {
@@ -44,7 +44,7 @@ std::string keyOf(int pixelSize, int second, std::string_view text) {
 template <class Map>
 void forgetOld(Map& map, std::uint64_t frame, auto release) {
     std::erase_if(map, [&](auto& entry) {
-        if (entry.second.lastUsed + keepFrames >= frame) return false;
+        if (entry.second.lastUsed + textKeepFrames >= frame) return false;
         release(entry.second);
         return true;
     });
@@ -66,7 +66,7 @@ void TextDrawer::clear() {
 
 void TextDrawer::endFrame(std::uint64_t frame) {
     frame_ = frame;
-    if (frame % sweepEvery != 0) return;
+    if (frame % textSweepEvery != 0) return;
     forgetOld(lines_, frame, [](const Line& line) {
         if (line.texture != nullptr) SDL_DestroyTexture(line.texture);
     });
