@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr MenuScreen::Sound sounds[] = {
+constexpr MenuScreen::Sound gallerySounds[] = {
     {"bgm_gallery", SoundKind::BGM, 1.0f, true},
     {"button", SoundKind::SE},
     {"cancel", SoundKind::SE},
@@ -78,10 +78,10 @@ void GalleryManager::readFields(engine::Fields& fields) {
 // The stills must be loadable before the first button sends for one.
 void GalleryManager::onCreate() { addGalleryStillTemplates(engine::Engine::current().resources()); }
 
-std::vector<std::string_view> GalleryManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+std::vector<std::string_view> GalleryManager::registeredSounds() const { return MenuScreen::namesOf(gallerySounds); }
 
 void GalleryManager::onStart() {
-    MenuScreen::setSounds(sounds);
+    MenuScreen::setSounds(gallerySounds);
     MenuScreen::play("bgm_gallery");
     iGalleryCharaNum = 1;
     setCharaStatus();

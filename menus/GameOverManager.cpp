@@ -20,7 +20,7 @@ NC_REGISTER_COMPONENT(GameOverManager)
 
 namespace {
 
-constexpr MenuScreen::Sound sounds[] = {
+constexpr MenuScreen::Sound gameOverSounds[] = {
     {"gameover", SoundKind::BGM},
     {"button", SoundKind::SE},
     {"kagi", SoundKind::SE, 0.5f},
@@ -37,10 +37,10 @@ void GameOverManager::readFields(engine::Fields& fields) {
     fields.read("retryBtn", retryBtn);
 }
 
-std::vector<std::string_view> GameOverManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+std::vector<std::string_view> GameOverManager::registeredSounds() const { return MenuScreen::namesOf(gameOverSounds); }
 
 void GameOverManager::onStart() {
-    MenuScreen::setSounds(sounds);
+    MenuScreen::setSounds(gameOverSounds);
     MenuScreen::play("gameover");
     MenuScreen::requestInterstitial();
     bindRetryToLostChapter();

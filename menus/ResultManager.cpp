@@ -19,7 +19,7 @@ NC_REGISTER_COMPONENT(ResultManager)
 
 namespace {
 
-constexpr MenuScreen::Sound sounds[] = {
+constexpr MenuScreen::Sound resultSounds[] = {
     {"start", SoundKind::BGM},
     {"clear", SoundKind::SE},
     {"button", SoundKind::SE},
@@ -36,10 +36,10 @@ void ResultManager::readFields(engine::Fields& fields) {
     fields.read("goFadeOut", goFadeOut);
 }
 
-std::vector<std::string_view> ResultManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+std::vector<std::string_view> ResultManager::registeredSounds() const { return MenuScreen::namesOf(resultSounds); }
 
 void ResultManager::onStart() {
-    MenuScreen::setSounds(sounds);
+    MenuScreen::setSounds(resultSounds);
     MenuScreen::play("clear");
     MenuScreen::requestInterstitial();
     startRoutine(scLogoEffect(logoDelaySeconds));

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr MenuScreen::Sound sounds[] = {
+constexpr MenuScreen::Sound titleSounds[] = {
     {"bgm_title", SoundKind::BGM, 1.0f, true},
     {"button", SoundKind::SE},
     {"bgm_stageselect", SoundKind::BGM, 1.0f, true},
@@ -99,7 +99,7 @@ void TitleManager::readFields(engine::Fields& fields) {
     fields.read("fBtnWait", fBtnWait);
 }
 
-std::vector<std::string_view> TitleManager::registeredSounds() const { return MenuScreen::namesOf(sounds); }
+std::vector<std::string_view> TitleManager::registeredSounds() const { return MenuScreen::namesOf(titleSounds); }
 
 void TitleManager::onStart() {
     setSounds();
@@ -114,7 +114,7 @@ void TitleManager::onStart() {
 }
 
 void TitleManager::setSounds() {
-    MenuScreen::setSounds(sounds);
+    MenuScreen::setSounds(titleSounds);
 }
 
 void TitleManager::showCompletionLook() {

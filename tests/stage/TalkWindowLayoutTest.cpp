@@ -19,23 +19,24 @@
 namespace stage_tests {
 namespace {
 
-struct Rgb {
+// A colour as light, each channel 0..1.
+struct Light {
     double r, g, b;
 };
 
 double channelLight(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
-double luminance(Rgb c) {
+double luminance(Light c) {
     return 0.2126 * channelLight(c.r) + 0.7152 * channelLight(c.g) + 0.0722 * channelLight(c.b);
 }
 
-double contrast(Rgb a, Rgb b) {
+double contrast(Light a, Light b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A text colour as it lands on a backdrop: its alpha lets the backdrop through.
-Rgb over(engine::Color text, Rgb backdrop) {
+Light over(engine::Color text, Light backdrop) {
     return {text.r * text.a + backdrop.r * (1 - text.a), text.g * text.a + backdrop.g * (1 - text.a),
             text.b * text.a + backdrop.b * (1 - text.a)};
 }
@@ -77,9 +78,9 @@ protected:
     }
 
     // The colours drawn inside a canvas box, one per pixel.
-    std::vector<Rgb> drawnIn(const engine::Rect& box) {
+    std::vector<Light> drawnIn(const engine::Rect& box) {
         canvas_.draw(engine());
-        std::vector<Rgb> seen;
+        std::vector<Light> seen;
         for (int y = static_cast<int>(568 - box.top); y < static_cast<int>(568 - box.bottom); ++y) {
             for (int x = static_cast<int>(box.left + 320); x < static_cast<int>(box.right + 320); ++x) {
                 const std::uint32_t p = canvas_.pixel(x, y);
@@ -93,7 +94,7 @@ protected:
         const std::string text = label.text;
         label.text.clear();
         double worst = 21;
-        for (const Rgb& backdrop : drawnIn(box)) worst = std::min(worst, contrast(over(label.color, backdrop), backdrop));
+        for (const Light& backdrop : drawnIn(box)) worst = std::min(worst, contrast(over(label.color, backdrop), backdrop));
         label.text = text;
         return worst;
     }
@@ -101,9 +102,9 @@ protected:
     std::optional<engine::Rect> inkBox(engine::Label& label, const engine::Rect& box) {
         const std::string text = label.text;
         label.text.clear();
-        const std::vector<Rgb> bare = drawnIn(box);
+        const std::vector<Light> bare = drawnIn(box);
         label.text = text;
-        const std::vector<Rgb> written = drawnIn(box);
+        const std::vector<Light> written = drawnIn(box);
         const auto width = static_cast<std::size_t>(box.right - box.left);
         std::optional<engine::Rect> ink;
         for (std::size_t i = 0; i < written.size(); ++i) {
@@ -121,9 +122,9 @@ protected:
     std::vector<bool> inkRows(engine::Label& label, const engine::Rect& box) {
         const std::string text = label.text;
         label.text.clear();
-        const std::vector<Rgb> bare = drawnIn(box);
+        const std::vector<Light> bare = drawnIn(box);
         label.text = text;
-        const std::vector<Rgb> written = drawnIn(box);
+        const std::vector<Light> written = drawnIn(box);
         const auto width = static_cast<std::size_t>(box.right - box.left);
         std::vector<bool> rows(written.size() / width, false);
         for (std::size_t i = 0; i < written.size(); ++i) {
