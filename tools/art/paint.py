@@ -208,6 +208,9 @@ def light_pool(ctx, x, y, radius, c, strength=0.35):
     gradient.add_color_stop_rgba(0, c[0], c[1], c[2], strength)
     gradient.add_color_stop_rgba(1, c[0], c[1], c[2], 0)
     ctx.save()
+    # beyond its radius the pool adds nothing: paint only the square it reaches
+    ctx.rectangle(x - radius - 1, y - radius - 1, 2 * radius + 2, 2 * radius + 2)
+    ctx.clip()
     ctx.set_operator(cairo.OPERATOR_SCREEN)
     ctx.set_source(gradient)
     ctx.paint()

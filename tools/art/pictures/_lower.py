@@ -516,15 +516,6 @@ def lit_shape(ctx, box, strength=0.18):
     ctx.restore()
 
 
-def small_light(ctx, x, y, radius, c, strength):
-    """`paint.light_pool` for a small light: painted only in the square it can reach."""
-    ctx.save()
-    ctx.rectangle(x - radius, y - radius, radius * 2, radius * 2)
-    ctx.clip()
-    paint.light_pool(ctx, x, y, radius, c, strength)
-    ctx.restore()
-
-
 def door_wing(canvas, box, rng):
     """One wing of the great door: dark planks, iron bands studded with rivets."""
     ctx = canvas.ctx

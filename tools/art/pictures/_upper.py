@@ -215,21 +215,11 @@ def finish(canvas, lights, tappable, vignette=0.85, vignette_centre=None, grain=
     """Light, the things to tap a touch brighter, the vignette and the grain, in that order."""
     ctx = canvas.ctx
     for x, y, radius, strength in lights:
-        within(ctx, x, y, radius, lambda: paint.light_pool(ctx, x, y, radius, colour("moon"), strength))
+        paint.light_pool(ctx, x, y, radius, colour("moon"), strength)
     paint.vignette(canvas, vignette, centre=vignette_centre)
     for box in tappable:
-        bx, by = centre(box)
-        within(ctx, bx, by, max(box[2], box[3]) * 0.75, lambda: paint.lit(ctx, box, 0.13))
+        paint.lit(ctx, box, 0.13)
     paint.grain(canvas, grain)
-
-
-def within(ctx, x, y, radius, draw):
-    """Draws a pool of light only over the square it can reach: beyond its radius it adds nothing."""
-    ctx.save()
-    ctx.rectangle(x - radius - 1, y - radius - 1, 2 * radius + 2, 2 * radius + 2)
-    ctx.clip()
-    draw()
-    ctx.restore()
 
 
 # --- the cell -----------------------------------------------------------------

@@ -320,7 +320,7 @@ def candle(ctx, x, y, s):
     L.ellipse(ctx, x, y - 4 * s, 2.4 * s, 5.5 * s)
     ctx.set_source_rgba(*colour("text", 0.95))
     ctx.fill()
-    L.small_light(ctx, x, y - 4 * s, 30 * s, colour("paper"), 0.3)
+    paint.light_pool(ctx, x, y - 4 * s, 30 * s, colour("paper"), 0.3)
 
 
 def chandelier_lit(ctx, cx, cy):
