@@ -98,38 +98,41 @@ protected:
         label.text = text;
         return worst;
     }
-    // Where the label's text puts ink within a box: the pixels that change when it is drawn.
-    std::optional<engine::Rect> inkBox(engine::Label& label, const engine::Rect& box) {
+    // The pixels of a box (row by row) that change when the label's text is drawn.
+    std::vector<bool> inked(engine::Label& label, const engine::Rect& box) {
         const std::string text = label.text;
         label.text.clear();
         const std::vector<Light> bare = drawnIn(box);
         label.text = text;
         const std::vector<Light> written = drawnIn(box);
-        const auto width = static_cast<std::size_t>(box.right - box.left);
-        std::optional<engine::Rect> ink;
+        std::vector<bool> ink(written.size());
         for (std::size_t i = 0; i < written.size(); ++i) {
-            if (std::abs(luminance(written[i]) - luminance(bare[i])) <= 0.1) continue;
-            const float x = box.left + static_cast<float>(i % width), y = box.top - static_cast<float>(i / width);
-            if (!ink) ink = engine::Rect{x, y - 1, x + 1, y};
-            ink->left = std::min(ink->left, x);
-            ink->right = std::max(ink->right, x + 1);
-            ink->bottom = std::min(ink->bottom, y - 1);
-            ink->top = std::max(ink->top, y);
+            ink[i] = std::abs(luminance(written[i]) - luminance(bare[i])) > 0.1;
         }
         return ink;
     }
+    // Where the label's text puts ink within a box.
+    std::optional<engine::Rect> inkBox(engine::Label& label, const engine::Rect& box) {
+        const std::vector<bool> ink = inked(label, box);
+        const auto width = static_cast<std::size_t>(box.right - box.left);
+        std::optional<engine::Rect> bounds;
+        for (std::size_t i = 0; i < ink.size(); ++i) {
+            if (!ink[i]) continue;
+            const float x = box.left + static_cast<float>(i % width), y = box.top - static_cast<float>(i / width);
+            if (!bounds) bounds = engine::Rect{x, y - 1, x + 1, y};
+            bounds->left = std::min(bounds->left, x);
+            bounds->right = std::max(bounds->right, x + 1);
+            bounds->bottom = std::min(bounds->bottom, y - 1);
+            bounds->top = std::max(bounds->top, y);
+        }
+        return bounds;
+    }
     // The canvas rows of a box (top to bottom) where the label's text puts ink.
     std::vector<bool> inkRows(engine::Label& label, const engine::Rect& box) {
-        const std::string text = label.text;
-        label.text.clear();
-        const std::vector<Light> bare = drawnIn(box);
-        label.text = text;
-        const std::vector<Light> written = drawnIn(box);
+        const std::vector<bool> ink = inked(label, box);
         const auto width = static_cast<std::size_t>(box.right - box.left);
-        std::vector<bool> rows(written.size() / width, false);
-        for (std::size_t i = 0; i < written.size(); ++i) {
-            if (std::abs(luminance(written[i]) - luminance(bare[i])) > 0.1) rows[i / width] = true;
-        }
+        std::vector<bool> rows(ink.size() / width, false);
+        for (std::size_t i = 0; i < ink.size(); ++i) rows[i / width] = rows[i / width] || ink[i];
         return rows;
     }
 
